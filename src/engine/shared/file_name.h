@@ -1,0 +1,9 @@
+// For text from outside (a server, a demo, a map, the player) that is about to become part of a path.
+#pragma once
+
+// Whether the text can only name something directly inside a folder: it is not empty, "." or "..", and has no slash,
+// backslash or control character.
+bool IsPlainFileName(const char *pName);
+
+// Replaces, in place, each of " * / : < > ? \ | by a percent sign.
+void ClearFilename(char *pName);
