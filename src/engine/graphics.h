@@ -177,4 +177,4 @@ public:
 	virtual bool WindowOpen() = 0;
 };
 
-IEngineGraphics *CreateEngineGraphics();
+std::unique_ptr<IEngineGraphics> CreateEngineGraphics();

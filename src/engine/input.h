@@ -67,4 +67,4 @@ public:
 	virtual int Update() = 0;
 };
 
-IEngineInput *CreateEngineInput();
+std::unique_ptr<IEngineInput> CreateEngineInput();

@@ -38,4 +38,4 @@ public:
 	virtual int Shutdown() = 0;
 };
 
-IEngineSound *CreateEngineSound();
+std::unique_ptr<IEngineSound> CreateEngineSound();

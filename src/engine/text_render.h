@@ -65,4 +65,4 @@ public:
 	virtual int Init() = 0;
 };
 
-IEngineTextRender *CreateEngineTextRender();
+std::unique_ptr<IEngineTextRender> CreateEngineTextRender();
