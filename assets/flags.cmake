@@ -15,7 +15,8 @@ foreach(country ${countries})
 	string(JSON name GET "${country}" alpha_2)
 	string(JSON code GET "${country}" numeric)
 	string(TOLOWER ${name}.svg drawing)
-	if(NOT EXISTS ${FLAG_DRAWINGS}/${drawing})
+	# The package gives the U.S. Virgin Islands the flag of the British ones.
+	if(name STREQUAL "VI" OR NOT EXISTS ${FLAG_DRAWINGS}/${drawing})
 		continue()
 	endif()
 	add_custom_command(OUTPUT ${DATA_DIR}/countryflags/${name}.png

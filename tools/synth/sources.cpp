@@ -144,6 +144,16 @@ void PlayVoice(CSignal &Signal, const CLayer &Layer, CRandom &Random)
 			Signal[i] = Filter.Step(Signal[i]).m_Low;
 		}
 	}
+
+	// A cry is brighter than speech, and the upper formants are what tells its vowels apart.
+	constexpr float EFFORT_HERTZ = 2200;
+	constexpr float EFFORT = 6;
+	CFilter Effort(EFFORT_HERTZ);
+	for(float &Value : Signal)
+	{
+		const CFilter::COutput Output = Effort.Step(Value);
+		Value += EFFORT * Output.m_High + std::sqrt(EFFORT) * Output.m_Band;
+	}
 }
 
 constexpr CMode TONE[] = {{1, 1, 0}};
