@@ -59,6 +59,11 @@ void thread_yield()
 	sched_yield();
 }
 
+int process_id()
+{
+	return getpid();
+}
+
 LOCK lock_create()
 {
 	auto *pLock = static_cast<LOCK>(mem_alloc(sizeof(LOCKINTERNAL)));

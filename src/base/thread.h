@@ -11,6 +11,9 @@ void thread_destroy(void *pThread);
 void thread_sleep(int Milliseconds);
 void thread_yield();
 
+// Tells this process from every other that is running.
+int process_id();
+
 using LOCK = struct LOCKINTERNAL *;
 
 LOCK lock_create();

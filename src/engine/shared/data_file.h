@@ -2,6 +2,7 @@
 // compressed data blocks, which items refer to by index. data_file_format.h draws the layout.
 #pragma once
 
+#include "base/mem.h"
 #include "base/tl/array.h"
 #include "engine/map.h"
 #include "engine/shared/staged_file.h"
@@ -62,8 +63,6 @@ public:
 	static constexpr int MAX_ITEMS = 1024;
 	static constexpr int MAX_DATA = 1024;
 
-	~CDataFileWriter() { Clear(); }
-
 	// The file goes to the save path.
 	bool Open(IStorage *pStorage, const char *pFilename);
 
@@ -81,14 +80,14 @@ private:
 		int m_Type;
 		int m_ID;
 		int m_Size;
-		void *m_pPayload;
+		mem_ptr<void> m_pPayload;
 	};
 
 	struct CBlock
 	{
 		int m_Size;
 		int m_StoredSize;
-		void *m_pStored;
+		mem_ptr<void> m_pStored;
 	};
 
 	int Refuse(const char *pWhat);
@@ -97,7 +96,6 @@ private:
 	void WriteTables();
 	void WriteAreas();
 	void WriteWord(int32_t Value);
-	void Clear();
 
 	CStagedFile m_File;
 	array<CItem> m_aItems;
