@@ -21,6 +21,13 @@ void str_append(char (&aDest)[N], const char *pSource)
 	str_append(aDest, pSource, N);
 }
 
+// For a text field read from outside, which may lack its terminator.
+template<size_t N>
+void str_terminate(char (&aText)[N])
+{
+	aText[N - 1] = '\0';
+}
+
 // Returns the length that the whole text would have had, which is BufferSize or more when it was cut.
 [[gnu::format(printf, 3, 4)]] int str_format(char *pBuffer, int BufferSize, const char *pFormat, ...);
 [[gnu::format(printf, 3, 0)]] int str_format_list(char *pBuffer, int BufferSize, const char *pFormat, va_list Args);

@@ -1,0 +1,28 @@
+// Writes a run to a ghost file while it is being played, a chunk for every ten seconds.
+#pragma once
+
+#include "engine/ghost.h"
+#include "engine/shared/recording_file.h"
+
+class CGhostRecorder : public IGhostRecorder
+{
+public:
+	CGhostRecorder();
+
+	// -1 while recording, or when the file can't be created.
+	int Start(IStorage *pStorage, IConsole *pConsole, const char *pFilename, const char *pMapName, unsigned MapCrc,
+		const char *pPlayerName, const char *pSkinName, int UseCustomColor, int ColorBody, int ColorFeet);
+
+	bool IsRecording() const override { return m_File.IsOpen(); }
+	void AddInfos(const CGhostCharacter *pSample) override;
+	int Stop(float Time) override;
+
+private:
+	void WriteData();
+
+	CRecordingFile m_File;
+	IConsole *m_pConsole = nullptr;
+	CGhostHeader m_Header; // counts the samples written so far
+	CGhostCharacter m_aBuffer[CHUNK_SAMPLES];
+	int m_NumBuffered = 0;
+};
