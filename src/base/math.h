@@ -10,6 +10,7 @@
 #include <numbers>
 
 constexpr float PI = std::numbers::pi_v<float>;
+constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 
 // A at Amount 0, B at Amount 1.
 template<typename T>

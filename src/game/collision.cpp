@@ -9,7 +9,6 @@
 namespace
 {
 constexpr float MIN_BOX_SPEED = 0.00001f;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 
 uint8_t CollisionValue(uint8_t Index)
 {

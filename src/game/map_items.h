@@ -6,6 +6,8 @@
 // envelope index counts within the items of that type, and -1 always means none.
 #pragma once
 
+#include "base/vector.h"
+
 #include <cstdint>
 
 enum
@@ -99,6 +101,11 @@ constexpr int TILE_SIZE = 32; // in world units
 constexpr int TILESET_SIDE = 16; // a layer's image is a grid of this many cells each way
 constexpr int FIXED_ONE = 1024; // quad coordinates and envelope values have 10 fraction bits
 
+constexpr float FromFixed(int32_t Value)
+{
+	return static_cast<float>(Value) / FIXED_ONE;
+}
+
 struct CTile
 {
 	uint8_t m_Index = TILE_AIR;
@@ -125,6 +132,8 @@ struct CPoint
 {
 	int32_t x = 0;
 	int32_t y = 0;
+
+	vec2 ToVec2() const { return {FromFixed(x), FromFixed(y)}; }
 };
 
 // Each channel runs from 0 to 255.
@@ -134,6 +143,8 @@ struct CColor
 	int32_t g = 255;
 	int32_t b = 255;
 	int32_t a = 255;
+
+	vec4 ToVec4() const { return vec4(r, g, b, a) / 255.0f; }
 };
 
 struct CQuad
