@@ -38,10 +38,7 @@ class CBackdrop
 {
 public:
 	CBackdrop(CMapFile &File, const CLayout &Layout, const CMotions &Motions) :
-		m_File(File),
-		m_Theme(*Layout.m_pTheme),
-		m_Motions(Motions),
-		m_CenterX(Layout.m_Cells.Width() * TILE_SIZE / 2),
+		m_File(File), m_Theme(*Layout.m_pTheme), m_Motions(Motions), m_CenterX(Layout.m_Cells.Width() * TILE_SIZE / 2),
 		m_CenterY(Layout.m_Cells.Height() * TILE_SIZE / 2)
 	{
 	}
@@ -51,7 +48,8 @@ public:
 		const int HorizonY = BANDS[0].m_Top + BAND_GROUND / 2;
 		CQuad Gradient = PlainQuad({-VIEW_X, SKY.m_Top, 2 * VIEW_X, HorizonY - SKY.m_Top}, Rgb(m_Theme.m_Horizon));
 		Gradient.m_aColors[CQuad::TOP_LEFT] = Gradient.m_aColors[CQuad::TOP_RIGHT] = Rgb(m_Theme.m_Zenith);
-		const CQuad Haze = PlainQuad({-VIEW_X, HorizonY, 2 * VIEW_X, CoveredFrom(SKY, BANDS[0]) - HorizonY}, Rgb(m_Theme.m_Horizon));
+		const CQuad Haze =
+			PlainQuad({-VIEW_X, HorizonY, 2 * VIEW_X, CoveredFrom(SKY, BANDS[0]) - HorizonY}, Rgb(m_Theme.m_Horizon));
 		BeginGroup(SKY);
 		m_File.AddQuads({Gradient, Haze}, nullptr);
 	}
@@ -91,13 +89,16 @@ public:
 		const int Reach = ReachX(Band);
 		const int SourceX = Roll(EDie::PHASE, Index, m_CenterX, BAND_WIDTH);
 		const int SourceY = Index * BAND_STRIDE + BAND_INSET;
-		std::vector<CQuad> Quads = {PictureQuad({-Reach, Band.m_Top, 2 * Reach, BAND_HEIGHT}, Image, {SourceX, SourceY, 2 * Reach, BAND_HEIGHT}, Color)};
+		std::vector<CQuad> Quads = {PictureQuad(
+			{-Reach, Band.m_Top, 2 * Reach, BAND_HEIGHT}, Image, {SourceX, SourceY, 2 * Reach, BAND_HEIGHT}, Color)};
 
 		// The band's last row, drawn out downwards.
 		const int Bottom = Band.m_Top + BAND_HEIGHT;
-		const int End = Index + 1 < CTheme::NUM_BANDS ? CoveredFrom(Band, BANDS[Index + 1]) : VIEW_Y + m_CenterY * Band.m_ParallaxY / 100;
+		const int End = Index + 1 < CTheme::NUM_BANDS ? CoveredFrom(Band, BANDS[Index + 1])
+													  : VIEW_Y + m_CenterY * Band.m_ParallaxY / 100;
 		if(End > Bottom)
-			Quads.push_back(PictureQuad({-Reach, Bottom, 2 * Reach, End - Bottom}, Image, {SourceX, SourceY + BAND_HEIGHT, 2 * Reach, 0}, Color));
+			Quads.push_back(PictureQuad({-Reach, Bottom, 2 * Reach, End - Bottom}, Image,
+				{SourceX, SourceY + BAND_HEIGHT, 2 * Reach, 0}, Color));
 		BeginGroup(Band);
 		m_File.AddQuads(Quads, &Image);
 	}
@@ -127,8 +128,9 @@ private:
 		constexpr CColor THREAD_COLOR = {.a = 110};
 		const int Top = -VIEW_Y - m_CenterY * CUT_OUTS.m_ParallaxY / 100;
 		const int Width = Height * Source.w / Source.h;
-		for(CQuad Quad : {PictureQuad({x - THREAD_WIDTH / 2, Top, THREAD_WIDTH, y - Top}, SKY_IMAGE, THREAD, THREAD_COLOR),
-			    PictureQuad({x - Width / 2, y - Height / 2, Width, Height}, SKY_IMAGE, Source, Color)})
+		for(CQuad Quad :
+			{PictureQuad({x - THREAD_WIDTH / 2, Top, THREAD_WIDTH, y - Top}, SKY_IMAGE, THREAD, THREAD_COLOR),
+				PictureQuad({x - Width / 2, y - Height / 2, Width, Height}, SKY_IMAGE, Source, Color)})
 		{
 			SetPivot(Quad, x, Top);
 			Quad.m_PosEnvelope = m_Motions.m_Drift;
@@ -143,7 +145,7 @@ private:
 	const int m_CenterX;
 	const int m_CenterY;
 };
-}
+} // namespace
 
 void AddBackdrop(CMapFile &File, const CLayout &Layout, const CMotions &Motions)
 {

@@ -63,11 +63,12 @@ enum class EDie
 	DEEP,
 };
 
-// From 0 to Sides - 1. It depends on nothing but its arguments: an edit in one part of a layout leaves the rest as it was.
+// From 0 to Sides - 1. It depends on nothing but its arguments: an edit in one part of a layout leaves the rest as it
+// was.
 inline int Roll(EDie Die, int x, int y, int Sides)
 {
 	uint32_t Hash = static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u +
-			static_cast<uint32_t>(Die) * 0xC2B2AE3Du;
+		static_cast<uint32_t>(Die) * 0xC2B2AE3Du;
 	Hash = (Hash ^ (Hash >> 15)) * 0x2C1B3C6Du;
 	Hash = (Hash ^ (Hash >> 12)) * 0x297A2D39u;
 	return static_cast<int>((Hash >> 15) % Sides);

@@ -64,7 +64,8 @@ std::vector<std::string> ReadRows(std::istream &Text, std::string &Error)
 	for(std::string Row; std::getline(Text, Row);)
 	{
 		const size_t Width = Rows.empty() ? Row.size() : Rows[0].size();
-		if(Row.empty() || Row.size() > Width || !std::ranges::all_of(Row, [](char Cell) { return FindSymbol(Cell).has_value(); }))
+		if(Row.empty() || Row.size() > Width ||
+			!std::ranges::all_of(Row, [](char Cell) { return FindSymbol(Cell).has_value(); }))
 		{
 			Error = "row " + std::to_string(Rows.size() + 1) + " is empty, too long or has an unknown character";
 			return {};
@@ -84,7 +85,7 @@ CGrid<char> WithMargin(const std::vector<std::string> &Rows)
 	const CGrid<char> Outer(Inner.Width() + 2 * CLayout::MARGIN_X, Inner.Height() + 2 * CLayout::MARGIN_Y);
 	return Outer.Map([&](int x, int y) { return Inner.At(x - CLayout::MARGIN_X, y - CLayout::MARGIN_Y); });
 }
-}
+} // namespace
 
 int CLayout::GameTile(int x, int y) const
 {
@@ -100,7 +101,8 @@ bool CLayout::IsCave(int x, int y) const
 {
 	if(IsEmpty(x, y) || IsSolid(x, y))
 		return At(x, y) == CELL_CAVE;
-	return At(x - 1, y) == CELL_CAVE || At(x + 1, y) == CELL_CAVE || At(x, y - 1) == CELL_CAVE || At(x, y + 1) == CELL_CAVE;
+	return At(x - 1, y) == CELL_CAVE || At(x + 1, y) == CELL_CAVE || At(x, y - 1) == CELL_CAVE ||
+		At(x, y + 1) == CELL_CAVE;
 }
 
 std::optional<CLayout> ReadLayout(std::istream &Text, std::string &Error)

@@ -70,7 +70,7 @@ bool MakeMap(IStorage *pStorage, const std::filesystem::path &Source)
 	std::printf("\"%s\", 0x%08X, %u\n", Source.stem().c_str(), Crc, Size);
 	return true;
 }
-}
+} // namespace
 
 int main(int NumArguments, const char **ppArguments)
 {

@@ -46,9 +46,7 @@ class CDecorator
 {
 public:
 	CDecorator(const CLayout &Layout, const CMotions &Motions) :
-		m_Layout(Layout),
-		m_Motions(Motions),
-		m_Image{std::string(Layout.m_pTheme->m_Landscape) + "_props"},
+		m_Layout(Layout), m_Motions(Motions), m_Image{std::string(Layout.m_pTheme->m_Landscape) + "_props"},
 		m_Taken(Layout.m_Cells.Width(), Layout.m_Cells.Height())
 	{
 	}
@@ -94,7 +92,8 @@ private:
 		if(m_Layout.IsSolid(x, y) || !m_Layout.IsSolid(x, y + 1))
 			return;
 		const CRect Source = {Sign * SIGN_SOURCE_SIZE, 0, SIGN_SOURCE_SIZE, SIGN_SOURCE_SIZE};
-		const CRect Place = {x * TILE_SIZE + (TILE_SIZE - SIGN_SIZE) / 2, (y + 1) * TILE_SIZE + SINK - SIGN_SIZE, SIGN_SIZE, SIGN_SIZE};
+		const CRect Place = {
+			x * TILE_SIZE + (TILE_SIZE - SIGN_SIZE) / 2, (y + 1) * TILE_SIZE + SINK - SIGN_SIZE, SIGN_SIZE, SIGN_SIZE};
 		m_Signs.push_back(PictureQuad(Place, SIGNS, Mirror ? Mirrored(Source) : Source, {}));
 		Take(x, y, 1);
 	}
@@ -155,7 +154,7 @@ private:
 	std::vector<CQuad> m_Props;
 	std::vector<CQuad> m_Signs;
 };
-}
+} // namespace
 
 void AddProps(CMapFile &File, const CLayout &Layout, const CMotions &Motions)
 {

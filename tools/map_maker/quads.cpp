@@ -32,12 +32,13 @@ int AddFading(CMapFile &File, const char *pName, int Period)
 		ThereAndBack(Period, {.m_aValues = {FIXED_ONE, FIXED_ONE, FIXED_ONE, FIXED_ONE}},
 			{.m_aValues = {FIXED_ONE, FIXED_ONE, FIXED_ONE, FIXED_ONE / 3}}));
 }
-}
+} // namespace
 
 CQuad PlainQuad(CRect Place, CColor Color)
 {
 	CQuad Quad;
-	SetCorners(Quad.m_aPoints, Place.x * FIXED_ONE, Place.y * FIXED_ONE, (Place.x + Place.w) * FIXED_ONE, (Place.y + Place.h) * FIXED_ONE);
+	SetCorners(Quad.m_aPoints, Place.x * FIXED_ONE, Place.y * FIXED_ONE, (Place.x + Place.w) * FIXED_ONE,
+		(Place.y + Place.h) * FIXED_ONE);
 	SetCorners(Quad.m_aTexCoords, 0, 0, FIXED_ONE, FIXED_ONE);
 	SetPivot(Quad, Place.x + Place.w / 2, Place.y);
 	std::ranges::fill(Quad.m_aColors, Color);
@@ -58,9 +59,7 @@ void SetPivot(CQuad &Quad, int x, int y)
 }
 
 CMotions::CMotions(CMapFile &File) :
-	m_Swing(AddRocking(File, "swing", 3400, 50)),
-	m_Lean(AddRocking(File, "lean", 5600, 10)),
-	m_Drift(AddRocking(File, "drift", LONGEST_PERIOD, 16)),
-	m_Twinkle(AddFading(File, "twinkle", 4200))
+	m_Swing(AddRocking(File, "swing", 3400, 50)), m_Lean(AddRocking(File, "lean", 5600, 10)),
+	m_Drift(AddRocking(File, "drift", LONGEST_PERIOD, 16)), m_Twinkle(AddFading(File, "twinkle", 4200))
 {
 }

@@ -82,7 +82,8 @@ int Wander(EDie Die, int x, int y, int Range)
 	constexpr int PERIOD = 4;
 	constexpr int STEPS = 64;
 	const auto AlongRow = [&](int Row) {
-		return Roll(Die, x / PERIOD, Row, STEPS) * (PERIOD - x % PERIOD) + Roll(Die, x / PERIOD + 1, Row, STEPS) * (x % PERIOD);
+		return Roll(Die, x / PERIOD, Row, STEPS) * (PERIOD - x % PERIOD) +
+			Roll(Die, x / PERIOD + 1, Row, STEPS) * (x % PERIOD);
 	};
 	const int Blend = AlongRow(y / PERIOD) * (PERIOD - y % PERIOD) + AlongRow(y / PERIOD + 1) * (y % PERIOD);
 	return Blend * Range / (STEPS * PERIOD * PERIOD);
@@ -107,7 +108,8 @@ CTile PlainOrFind(int x, int y, int Plain, int Finds)
 {
 	if(Roll(EDie::CHANCE, x, y, TILES_PER_FIND) != 0)
 		return MakeTile(Plain, TILEFLAG_OPAQUE);
-	return MakeTile(Finds + Roll(EDie::KIND, x, y, NUM_FINDS), TILEFLAG_OPAQUE | Roll(EDie::FLIP, x, y, 2) * TILEFLAG_VFLIP);
+	return MakeTile(
+		Finds + Roll(EDie::KIND, x, y, NUM_FINDS), TILEFLAG_OPAQUE | Roll(EDie::FLIP, x, y, 2) * TILEFLAG_VFLIP);
 }
 
 CTile InteriorTile(const CGrid<int> &Depths, int x, int y)
@@ -115,8 +117,10 @@ CTile InteriorTile(const CGrid<int> &Depths, int x, int y)
 	const auto CornerDepth = [&](int u, int v) {
 		return std::min({Depths.At(u - 1, v - 1), Depths.At(u, v - 1), Depths.At(u - 1, v), Depths.At(u, v)});
 	};
-	const int Core = CornerMask(x, y, [&](int u, int v) { return CornerDepth(u, v) >= CORE_DEPTH + Wander(EDie::CORE, u, v, 3) / 2; });
-	const int Deep = CornerMask(x, y, [&](int u, int v) { return CornerDepth(u, v) >= DEEP_DEPTH + Wander(EDie::DEEP, u, v, DEEP_WANDER); });
+	const int Core = CornerMask(
+		x, y, [&](int u, int v) { return CornerDepth(u, v) >= CORE_DEPTH + Wander(EDie::CORE, u, v, 3) / 2; });
+	const int Deep = CornerMask(
+		x, y, [&](int u, int v) { return CornerDepth(u, v) >= DEEP_DEPTH + Wander(EDie::DEEP, u, v, DEEP_WANDER); });
 
 	if(Core == 0)
 		return PlainOrFind(x, y, SHEET_SOIL_TO_CORE, SHEET_FINDS);
@@ -148,13 +152,14 @@ CTile EarthTile(const CGrid<int> &Depths, int x, int y)
 		return MakeTile(SHEET_LEFT_EDGES + Variant, Flip * TILEFLAG_HFLIP | TILEFLAG_VFLIP);
 	return MakeTile(SHEET_EARTH + NeighbourhoodIndex(Mask));
 }
-}
+} // namespace
 
 CTiles TileGround(const CLayout &Layout)
 {
 	const auto IsSteel = [&](int x, int y) { return Layout.At(x, y) == CELL_STEEL; };
 	// Steel is set into the earth: only the steel has an outline where they meet.
-	const CGrid<int> Depths = MeasureDepths(Layout, [&](int x, int y) { return Layout.At(x, y) == CELL_EARTH || IsSteel(x, y); });
+	const CGrid<int> Depths =
+		MeasureDepths(Layout, [&](int x, int y) { return Layout.At(x, y) == CELL_EARTH || IsSteel(x, y); });
 	return Depths.Map([&](int x, int y) {
 		if(IsSteel(x, y))
 			return MakeTile(SHEET_STEEL + NeighbourhoodIndex(Neighbourhood(x, y, IsSteel)), TILEFLAG_OPAQUE);
@@ -174,7 +179,9 @@ CTiles TileClouds(const CLayout &Layout)
 CTiles TileCaveWalls(const CLayout &Layout)
 {
 	const auto IsCave = [&](int x, int y) { return Layout.IsCave(x, y); };
-	const auto IsClosed = [&](int x, int y) { return IsCave(x, y) || Layout.IsSolid(x, y) || Layout.At(x, y) == CELL_INK; };
+	const auto IsClosed = [&](int x, int y) {
+		return IsCave(x, y) || Layout.IsSolid(x, y) || Layout.At(x, y) == CELL_INK;
+	};
 	const auto IsCovered = [&](int x, int y) {
 		return IsClosed(x - 1, y - 1) && IsClosed(x, y - 1) && IsClosed(x - 1, y) && IsClosed(x, y);
 	};

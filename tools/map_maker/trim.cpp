@@ -48,7 +48,7 @@ CTile InkTile(const CLayout &Layout, int x, int y)
 		return MakeTile(SHEET_INK_SURFACE);
 	return MakeTile(Roll(EDie::CHANCE, x, y, TILES_PER_BUBBLE) == 0 ? SHEET_INK_BUBBLES : SHEET_INK, TILEFLAG_OPAQUE);
 }
-}
+} // namespace
 
 CTiles TileGrowth(const CLayout &Layout)
 {
