@@ -77,7 +77,7 @@ public:
 	void set_size(int NewSize)
 	{
 		tl_assert(NewSize >= 0);
-		if(NewSize > m_Capacity)
+		if(NewSize > std::max(m_Capacity, 0)) // the optimiser cannot tell that clearing never allocates, and warns
 			alloc(NewSize);
 		// Dropped elements are reset too when they own something.
 		if(NewSize > m_Size || !std::is_trivially_destructible_v<T>)
