@@ -32,7 +32,9 @@ bool CStagedFile::Write(const void *pData, size_t Size)
 
 bool CStagedFile::WriteLine(const char *pLine)
 {
-	return Write(pLine, str_length(pLine)) && Write("\n", 1);
+	for(; *pLine; pLine++)
+		Write(*pLine == '\n' || *pLine == '\r' ? " " : pLine, 1);
+	return Write("\n", 1);
 }
 
 bool CStagedFile::Close()

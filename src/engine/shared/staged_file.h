@@ -28,6 +28,7 @@ public:
 
 	// A failure is remembered and makes Commit fail, so these results need not be looked at.
 	bool Write(const void *pData, size_t Size);
+	// Exactly one line: a line feed or carriage return in the text is written as a space.
 	bool WriteLine(const char *pLine);
 
 	// Ends the writing, for a caller that wants to inspect the file under TemporaryName before it commits.
