@@ -5,6 +5,7 @@
 #include "base/str.h"
 #include "engine/console.h"
 #include "engine/shared/config.h"
+#include "engine/shared/net_base.h"
 #include "engine/storage.h"
 
 #include <bit>
@@ -36,7 +37,14 @@ public:
 		dbg_msg("engine", "arch is little endian");
 
 		net_init();
+		CNetBase::Init();
 		m_JobPool.Init(1);
+	}
+
+	~CEngine() override
+	{
+		if(m_LoggingNetwork)
+			CNetBase::CloseLog();
 	}
 
 	void Init() override
@@ -48,6 +56,7 @@ public:
 
 		constexpr int FLAGS = CONFLAG_CLIENT | CONFLAG_SERVER;
 		m_pConsole->Register("dbg_dumpmem", "", FLAGS, Con_DbgDumpmem, this, "Dump the memory");
+		m_pConsole->Register("dbg_lognetwork", "", FLAGS, Con_DbgLognetwork, this, "Log the network");
 	}
 
 	void InitLogfile() override
@@ -93,9 +102,27 @@ private:
 		mem_debug_dump(static_cast<CEngine *>(pUserData)->CreateDump("memory", aTimestamp));
 	}
 
+	static void Con_DbgLognetwork(IConsole::IResult *, void *pUserData)
+	{
+		CEngine *pSelf = static_cast<CEngine *>(pUserData);
+		pSelf->m_LoggingNetwork = !pSelf->m_LoggingNetwork;
+		if(!pSelf->m_LoggingNetwork)
+		{
+			CNetBase::CloseLog();
+			return;
+		}
+
+		char aTimestamp[TIMESTAMP_SIZE];
+		str_timestamp(aTimestamp, sizeof(aTimestamp));
+		IOINTERNAL *pReceived = pSelf->CreateDump("network_recv", aTimestamp);
+		IOINTERNAL *pSent = pSelf->CreateDump("network_sent", aTimestamp);
+		CNetBase::OpenLog(pSent, pReceived);
+	}
+
 	CJobPool m_JobPool;
 	IConsole *m_pConsole = nullptr;
 	IStorage *m_pStorage = nullptr;
+	bool m_LoggingNetwork = false;
 };
 } // namespace
 
