@@ -6,6 +6,7 @@
 
 enum : uint32_t
 {
+	NET_TYPE_ANY = 0, // for lookups
 	NET_TYPE_IPV4 = 1,
 	NET_TYPE_IPV6 = 2,
 	NET_TYPE_BROADCAST = 4, // everyone on the local link

@@ -14,4 +14,4 @@ public:
 	virtual bool HasUnsavedData() const = 0;
 };
 
-IEditor *CreateEditor();
+std::unique_ptr<IEditor> CreateEditor();

@@ -20,7 +20,8 @@ public:
 	virtual void OnShutdown() = 0;
 	virtual void OnRender() = 0;
 
-	// The map and the snapshots are gone after a change to a state below IClient::STATE_ONLINE.
+	// After a change to a state below IClient::STATE_ONLINE the snapshots are gone, and the map may be replaced at any
+	// time: only OnConnected may read it until the client is online or plays a demo again.
 	virtual void OnStateChange(int NewState, int OldState) = 0;
 
 	// Called once for each freshly loaded map, before any of its snapshots. Returns null, or the reason why the map is
@@ -41,4 +42,4 @@ public:
 	virtual const char *NetVersion() const = 0;
 };
 
-IGameClient *CreateGameClient();
+std::unique_ptr<IGameClient> CreateGameClient();

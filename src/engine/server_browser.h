@@ -20,7 +20,7 @@ struct CServerInfo
 		bool m_Player = false; // not a spectator
 	};
 
-	int m_SortedIndex = 0;
+	int m_SortedIndex = 0; // where IServerBrowser::SortedGet last found it
 	int m_ServerIndex = 0;
 	NETADDR m_NetAddr = {};
 	int m_QuickSearchHit = 0; // IServerBrowser::QUICK_ bits
@@ -85,10 +85,9 @@ public:
 	virtual int LoadingProgression() const = 0;
 
 	virtual int NumServers() const = 0;
-	// These two bring the list up to date first, if it has changed since it was last read.
-	virtual int NumSortedServers() = 0;
+	virtual int NumSortedServers() const = 0;
 	// Null when the index is out of range.
-	virtual const CServerInfo *SortedGet(int Index) = 0;
+	virtual const CServerInfo *SortedGet(int Index) const = 0;
 
 	virtual bool IsFavorite(const NETADDR &Addr) const = 0;
 	virtual void AddFavorite(const NETADDR &Addr) = 0;

@@ -53,6 +53,8 @@ enum
 	Sys_PingReply = 23, // either way
 };
 
+constexpr int MSG_SYSTEM_BIT = 1;
+
 enum
 {
 	MSGFLAG_VITAL = 1,

@@ -232,6 +232,12 @@ private:
 	{
 		const int Key = CSnapshotItem::MakeKey(Type, ID);
 		const int Size = static_cast<int>(Values.size_bytes());
+
+		// An id or a type that overflows its half of the key makes an item of another type, whose size must hold too.
+		const int StaticCount = m_Codec.StaticCount(CSnapshotItem{Key}.Type());
+		if(StaticCount != 0 && StaticCount * INT_SIZE != Size)
+			return ERROR_BAD_SIZE;
+
 		const int PastIndex = m_FromItems.Find(Key);
 		const int BuiltIndex = m_BuiltItems.Find(Key);
 		const bool HasPast = PastIndex != CItemList::NOT_FOUND;
