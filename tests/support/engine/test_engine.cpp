@@ -10,17 +10,30 @@ std::string SavePath(const std::string &Filename)
 }
 
 // The paths are spelled out, so that a copy of the game installed on this machine is never found.
+CSandboxProgram::CSandboxProgram(CTestEngine::EData Data) : m_Path(SandboxDir() + "/.program/vellorium")
+{
+	const std::string DataLine = Data == CTestEngine::WITH_DATA ? "add_path " DATA_DIR "\n" : "";
+	WriteFile(SandboxDir() + "/.program/storage.cfg", "add_path $USERDIR\n" + DataLine + "add_path $CURRENTDIR\n");
+}
+
+CSandboxProgram::~CSandboxProgram()
+{
+	std::filesystem::remove_all(SandboxDir() + "/.program");
+}
+
+void WriteMasters(const std::string &FirstHost)
+{
+	std::string Lines;
+	for(int i = 0; i < IMasterServer::MAX_MASTERSERVERS; i++)
+		Lines += (i == 0 ? FirstHost : "localhost") + " 127.0.0.1:8300\n";
+	WriteFile(SavePath("masters.cfg"), Lines);
+}
+
 static std::unique_ptr<IStorage> CreateSandboxStorage(CTestEngine::EData Data)
 {
-	const std::string ProgramDir = SandboxDir() + "/.program";
-	const std::string DataLine = Data == CTestEngine::WITH_DATA ? "add_path " DATA_DIR "\n" : "";
-	WriteFile(ProgramDir + "/storage.cfg", "add_path $USERDIR\n" + DataLine + "add_path $CURRENTDIR\n");
-
-	const std::string Program = ProgramDir + "/vellorium";
-	const char *pProgram = Program.c_str();
-	auto pStorage = CreateStorage("Vellorium", 1, &pProgram);
-	std::filesystem::remove_all(ProgramDir);
-	return pStorage;
+	const CSandboxProgram Program(Data);
+	const char *pProgram = Program.Path().c_str();
+	return CreateStorage("Vellorium", 1, &pProgram);
 }
 
 CTestEngine::CTestEngine(EData Data) :
@@ -49,10 +62,7 @@ void CTestEngine::LoadMasters()
 	if(m_pMasterServer->Load() == 0)
 		return;
 
-	std::string Lines;
-	for(int i = 0; i < IMasterServer::MAX_MASTERSERVERS; i++)
-		Lines += "localhost 127.0.0.1:8300\n";
-	WriteFile(SavePath("masters.cfg"), Lines);
+	WriteMasters();
 	m_pMasterServer->Load();
 	std::filesystem::remove(SavePath("masters.cfg"));
 }

@@ -54,3 +54,21 @@ private:
 	std::unique_ptr<IEngineMap> m_pMap;
 	std::unique_ptr<IEngineMasterServer> m_pMasterServer;
 };
+
+// A program path that, while this lives, leads a new storage to the search paths described above.
+class CSandboxProgram
+{
+public:
+	explicit CSandboxProgram(CTestEngine::EData Data);
+	~CSandboxProgram();
+	CSandboxProgram(const CSandboxProgram &) = delete;
+	CSandboxProgram &operator=(const CSandboxProgram &) = delete;
+
+	const std::string &Path() const { return m_Path; }
+
+private:
+	std::string m_Path;
+};
+
+// Writes a "masters.cfg" that needs no name server: the given host, and "localhost" for the others.
+void WriteMasters(const std::string &FirstHost = "localhost");
