@@ -7,7 +7,7 @@ bool CLayers::Init(IKernel *pKernel)
 	return Init(pKernel->RequestInterface<IMap>());
 }
 
-bool CLayers::Init(IMap *pMap)
+bool CLayers::Init(IDataFile *pMap)
 {
 	Clear();
 	m_pMap = pMap;

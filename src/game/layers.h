@@ -5,7 +5,6 @@
 #include "game/map_reader.h"
 
 class IKernel;
-class IMap;
 
 class CLayers
 {
@@ -13,10 +12,10 @@ public:
 	// Reads the kernel's map, which must stay loaded for as long as the layers are used. A map that is refused has no
 	// groups or layers; Reader().Error() says why.
 	bool Init(IKernel *pKernel);
-	bool Init(IMap *pMap);
+	bool Init(IDataFile *pMap);
 	void Clear();
 
-	IMap *Map() const { return m_pMap; }
+	IDataFile *Map() const { return m_pMap; }
 	const CMapReader &Reader() const { return m_Reader; }
 
 	int NumGroups() const { return static_cast<int>(m_Reader.Groups().size()); }
@@ -34,7 +33,7 @@ public:
 private:
 	void FindSpecialLayers(CMapItemGroup &Group);
 
-	IMap *m_pMap = nullptr;
+	IDataFile *m_pMap = nullptr;
 	CMapReader m_Reader;
 	const CMapItemGroup *m_pGameGroup = nullptr;
 	const CMapLayer *m_pGameLayer = nullptr;
