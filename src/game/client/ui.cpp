@@ -91,6 +91,28 @@ int CUI::DoButtonLogic(const void *pID, const char *, int Checked, const CUIRect
 	return Click;
 }
 
+bool CUI::DoDragLogic(const void *pID, bool MouseIsOver)
+{
+	const bool Grabbed = m_pActiveItem != pID && m_pHotItem == pID && MouseButton(BUTTON_LEFT);
+	if(Grabbed)
+		SetActiveItem(pID);
+	else if(m_pActiveItem == pID && !MouseButton(BUTTON_LEFT))
+		SetActiveItem(nullptr);
+
+	if(MouseIsOver)
+		SetHotItem(pID);
+	return Grabbed;
+}
+
+vec4 CUI::ButtonColorMul(const void *pID) const
+{
+	constexpr float ACTIVE_ALPHA = 0.5f;
+	constexpr float HOT_ALPHA = 1.5f;
+	if(m_pActiveItem == pID)
+		return {1.0f, 1.0f, 1.0f, ACTIVE_ALPHA};
+	return {1.0f, 1.0f, 1.0f, m_pHotItem == pID ? HOT_ALPHA : 1.0f};
+}
+
 void CUI::DoLabel(const CUIRect &Rect, const char *pText, float Size, int Align, int MaxWidth)
 {
 	float x = Rect.x;

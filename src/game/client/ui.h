@@ -3,6 +3,8 @@
 // interface's screen is 600 units high and as wide as the window's shape makes it.
 #pragma once
 
+#include "base/vector.h"
+
 class IGraphics;
 class ITextRender;
 
@@ -111,6 +113,10 @@ public:
 	// The behaviour of every clickable widget: a CLICK_ value when a button pressed on it is released on it. A
 	// negative Checked disables the widget. The text is not used.
 	int DoButtonLogic(const void *pID, const char *pText, int Checked, const CUIRect &Rect);
+	// The same for a widget that is active for as long as the left button is held. True in the frame that grabs it.
+	bool DoDragLogic(const void *pID, bool MouseIsOver);
+	// Multiplies a widget's colour: fainter while it is pressed, stronger under the mouse.
+	vec4 ButtonColorMul(const void *pID) const;
 
 	// Wraps at MaxWidth, unless that is -1.
 	void DoLabel(const CUIRect &Rect, const char *pText, float Size, int Align, int MaxWidth = -1);
