@@ -23,14 +23,13 @@ void Compose(CMapFile &File, const CLayout &Layout)
 	const CImage Terrain = {std::string(Layout.m_pTheme->m_Landscape)};
 	const CColor Light = Rgb(Layout.m_pTheme->m_Light);
 	const CTiles Ground = TileGround(Layout);
-	const CTiles Clouds = TileClouds(Layout);
 	const CMotions Motions(File);
 
 	AddBackdrop(File, Layout, Motions);
 	File.BeginGroup();
 	File.AddTiles(TileCaveWalls(Layout), Terrain, Light);
 	File.BeginGroup(SHADOW_GROUP);
-	File.AddTiles(TileShadows(Layout, Ground, Clouds), Terrain, SHADOW_COLOR, LAYERFLAG_DETAIL);
+	File.AddTiles(TileShadows(Layout, Ground), Terrain, SHADOW_COLOR, LAYERFLAG_DETAIL);
 
 	File.BeginGroup();
 	AddProps(File, Layout, Motions);
@@ -38,7 +37,7 @@ void Compose(CMapFile &File, const CLayout &Layout)
 	File.AddTiles(TileRaceLines(Layout), Terrain, {});
 	File.AddGameLayer(Ground.Map([&](int x, int y) { return MakeTile(Layout.GameTile(x, y)); }));
 	File.AddTiles(TileHazards(Layout), Terrain, {});
-	File.AddTiles(Clouds, {"clouds"}, Rgb(Layout.m_pTheme->m_Clouds));
+	File.AddTiles(TileClouds(Layout), {"clouds"}, Rgb(Layout.m_pTheme->m_Clouds));
 	File.AddTiles(Ground, Terrain, Light);
 }
 

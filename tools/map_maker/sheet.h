@@ -13,14 +13,17 @@ enum
 	SHEET_BOTTOM_EDGES = 52,
 	SHEET_LEFT_EDGES = 56,
 	NUM_EDGE_VARIANTS = 4,
+	SHEET_ROUND_TOP_LEFT = 60,
+	SHEET_ROUND_BOTTOM_LEFT = 61,
 
 	// One tile for each set of covered corners, as CornerMask() gives it.
 	SHEET_SOIL_TO_CORE = 64,
 	SHEET_CORE_TO_DEEP = 80,
 	SHEET_WALL = 160,
+	SHEET_WALL_TO_RECESS = 240,
 
 	SHEET_FINDS = 96, // in soil, then in core, then in deep
-	SHEET_WALL_FINDS = 176,
+	SHEET_RECESS_FINDS = 176,
 	NUM_FINDS = 5,
 
 	SHEET_PLAIN_TUFTS = 192,

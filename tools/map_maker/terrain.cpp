@@ -20,11 +20,13 @@ enum
 constexpr int ALL_CORNERS = 15;
 constexpr int TILES_PER_FIND = 13;
 
-// How far below the surface the darker sheets begin, and how much they wander.
+// How far below the surface the darker sheets begin, and by how much that varies. The core must end
+// above the deep, since no tile shows all three.
 constexpr int CORE_DEPTH = 2;
+constexpr int CORE_SPREAD = 1;
 constexpr int DEEP_DEPTH = 4;
-constexpr int DEEP_WANDER = 4;
-constexpr int MAX_DEPTH = DEEP_DEPTH + DEEP_WANDER;
+constexpr int DEEP_SPREAD = 3;
+constexpr int MAX_DEPTH = DEEP_DEPTH + DEEP_SPREAD;
 
 // A diagonal neighbour shows only when both tiles beside it are there, which leaves 47 neighbourhoods of 256.
 int WithoutHiddenDiagonals(int Mask)
@@ -112,16 +114,20 @@ CTile PlainOrFind(int x, int y, int Plain, int Finds)
 		Finds + Roll(EDie::KIND, x, y, NUM_FINDS), TILEFLAG_OPAQUE | Roll(EDie::FLIP, x, y, 2) * TILEFLAG_VFLIP);
 }
 
+// The corners of a tile that lie under a sheet which begins at some depth, or up to Spread deeper.
+int CornersBelow(const CGrid<int> &Depths, int x, int y, int Depth, int Spread, EDie Die)
+{
+	return CornerMask(x, y, [&](int u, int v) {
+		const int Shallowest =
+			std::min({Depths.At(u - 1, v - 1), Depths.At(u, v - 1), Depths.At(u - 1, v), Depths.At(u, v)});
+		return Shallowest >= Depth + Wander(Die, u, v, Spread + 1);
+	});
+}
+
 CTile InteriorTile(const CGrid<int> &Depths, int x, int y)
 {
-	const auto CornerDepth = [&](int u, int v) {
-		return std::min({Depths.At(u - 1, v - 1), Depths.At(u, v - 1), Depths.At(u - 1, v), Depths.At(u, v)});
-	};
-	const int Core = CornerMask(
-		x, y, [&](int u, int v) { return CornerDepth(u, v) >= CORE_DEPTH + Wander(EDie::CORE, u, v, 3) / 2; });
-	const int Deep = CornerMask(
-		x, y, [&](int u, int v) { return CornerDepth(u, v) >= DEEP_DEPTH + Wander(EDie::DEEP, u, v, DEEP_WANDER); });
-
+	const int Core = CornersBelow(Depths, x, y, CORE_DEPTH, CORE_SPREAD, EDie::CORE);
+	const int Deep = CornersBelow(Depths, x, y, DEEP_DEPTH, DEEP_SPREAD, EDie::DEEP);
 	if(Core == 0)
 		return PlainOrFind(x, y, SHEET_SOIL_TO_CORE, SHEET_FINDS);
 	if(Core != ALL_CORNERS)
@@ -152,18 +158,42 @@ CTile EarthTile(const CGrid<int> &Depths, int x, int y)
 		return MakeTile(SHEET_LEFT_EDGES + Variant, Flip * TILEFLAG_HFLIP | TILEFLAG_VFLIP);
 	return MakeTile(SHEET_EARTH + NeighbourhoodIndex(Mask));
 }
+
+// Wide corners turn a cloud's steps into billows.
+CTile CloudTile(const CGrid<int> &Depths, int x, int y)
+{
+	switch(Neighbourhood(x, y, [&](int u, int v) { return Depths.At(u, v) > 0; }))
+	{
+	case DOWN | RIGHT | DOWN_RIGHT: return MakeTile(SHEET_ROUND_TOP_LEFT);
+	case DOWN | LEFT | DOWN_LEFT: return MakeTile(SHEET_ROUND_TOP_LEFT, TILEFLAG_VFLIP);
+	case UP | RIGHT | UP_RIGHT: return MakeTile(SHEET_ROUND_BOTTOM_LEFT);
+	case UP | LEFT | UP_LEFT: return MakeTile(SHEET_ROUND_BOTTOM_LEFT, TILEFLAG_VFLIP);
+	default: return EarthTile(Depths, x, y);
+	}
+}
+
+// No turf grows under the ink: its bed is a ceiling turned upside down.
+CTile InkBedTile(const CGrid<int> &Depths, int x, int y)
+{
+	const int Mask = Neighbourhood(x, y, [&](int u, int v) { return Depths.At(u, 2 * y - v) > 0; });
+	return MakeTile(SHEET_EARTH + NeighbourhoodIndex(Mask), TILEFLAG_HFLIP);
+}
 } // namespace
 
 CTiles TileGround(const CLayout &Layout)
 {
 	const auto IsSteel = [&](int x, int y) { return Layout.At(x, y) == CELL_STEEL; };
+	const auto IsInk = [&](int x, int y) { return Layout.At(x, y) == CELL_INK; };
 	// Steel is set into the earth: only the steel has an outline where they meet.
 	const CGrid<int> Depths =
 		MeasureDepths(Layout, [&](int x, int y) { return Layout.At(x, y) == CELL_EARTH || IsSteel(x, y); });
 	return Depths.Map([&](int x, int y) {
 		if(IsSteel(x, y))
 			return MakeTile(SHEET_STEEL + NeighbourhoodIndex(Neighbourhood(x, y, IsSteel)), TILEFLAG_OPAQUE);
-		return Depths.At(x, y) > 0 ? EarthTile(Depths, x, y) : CTile();
+		if(Depths.At(x, y) == 0)
+			return CTile();
+		return IsInk(x - 1, y - 1) || IsInk(x, y - 1) || IsInk(x + 1, y - 1) ? InkBedTile(Depths, x, y)
+																			 : EarthTile(Depths, x, y);
 	});
 }
 
@@ -172,7 +202,7 @@ CTiles TileClouds(const CLayout &Layout)
 	const auto IsCloud = [&](int x, int y) { return Layout.At(x, y) == CELL_CLOUD; };
 	const CGrid<int> Depths = MeasureDepths(Layout, [&](int x, int y) { return Layout.IsSolid(x, y); });
 	return Depths.Map([&](int x, int y) {
-		return Depths.At(x, y) > 0 && AnyAround(x, y, IsCloud) ? EarthTile(Depths, x, y) : CTile();
+		return Depths.At(x, y) > 0 && AnyAround(x, y, IsCloud) ? CloudTile(Depths, x, y) : CTile();
 	});
 }
 
@@ -185,20 +215,24 @@ CTiles TileCaveWalls(const CLayout &Layout)
 	const auto IsCovered = [&](int x, int y) {
 		return IsClosed(x - 1, y - 1) && IsClosed(x, y - 1) && IsClosed(x - 1, y) && IsClosed(x, y);
 	};
-	return Layout.m_Cells.Map([&](int x, int y) {
-		const int Mask = AnyAround(x, y, IsCave) ? CornerMask(x, y, IsCovered) : 0;
-		if(Mask == ALL_CORNERS)
-			return PlainOrFind(x, y, SHEET_WALL + ALL_CORNERS, SHEET_WALL_FINDS);
-		return Mask ? MakeTile(SHEET_WALL + Mask) : CTile();
+	const CGrid<int> Depths = MeasureDepths(Layout, IsCave);
+	return Depths.Map([&](int x, int y) {
+		const int Wall = AnyAround(x, y, IsCave) ? CornerMask(x, y, IsCovered) : 0;
+		const int Recess = CornersBelow(Depths, x, y, CORE_DEPTH, CORE_SPREAD, EDie::CORE);
+		if(Wall != ALL_CORNERS)
+			return Wall ? MakeTile(SHEET_WALL + Wall) : CTile();
+		if(Recess != ALL_CORNERS)
+			return MakeTile(SHEET_WALL_TO_RECESS + Recess, TILEFLAG_OPAQUE);
+		return PlainOrFind(x, y, SHEET_WALL_TO_RECESS + ALL_CORNERS, SHEET_RECESS_FINDS);
 	});
 }
 
-CTiles TileShadows(const CLayout &Layout, const CTiles &Ground, const CTiles &Clouds)
+CTiles TileShadows(const CLayout &Layout, const CTiles &Ground)
 {
 	return Ground.Map([&](int x, int y) {
 		if(Layout.IsSolid(x + 1, y) && Layout.IsSolid(x, y + 1) && Layout.IsSolid(x + 1, y + 1))
 			return CTile();
-		const CTile Caster = (Layout.At(x, y) == CELL_CLOUD ? Clouds : Ground).At(x, y);
+		const CTile Caster = Ground.At(x, y);
 		return MakeTile(Caster.m_Index, Caster.m_Flags & ~TILEFLAG_OPAQUE);
 	});
 }

@@ -9,5 +9,5 @@ CTiles TileGround(const CLayout &Layout);
 // These lie behind the ground, and reach a little way under it.
 CTiles TileClouds(const CLayout &Layout);
 CTiles TileCaveWalls(const CLayout &Layout);
-// The rim of everything solid, which is all of it that a shadow needs.
-CTiles TileShadows(const CLayout &Layout, const CTiles &Ground, const CTiles &Clouds);
+// The rim of the ground, which is all of it that a shadow needs.
+CTiles TileShadows(const CLayout &Layout, const CTiles &Ground);
