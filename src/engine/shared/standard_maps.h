@@ -19,15 +19,15 @@ constexpr CMapVersion MakeMapVersion(const char *pName, uint32_t Crc, uint32_t S
 
 inline constexpr CMapVersion STANDARD_MAPS[] = {
 	MakeMapVersion("ctf1", 0x3805C772, 11185),
-	MakeMapVersion("ctf2", 0x619BAA08, 11031),
+	MakeMapVersion("ctf2", 0x491EF1D9, 11030),
 	MakeMapVersion("ctf3", 0xE2EF2E3D, 11324),
 	MakeMapVersion("ctf4", 0x452EB795, 9958),
 	MakeMapVersion("ctf5", 0x6DD3475F, 13374),
 	MakeMapVersion("ctf6", 0x93295295, 11273),
 	MakeMapVersion("ctf7", 0xA98E8B48, 10303),
 	MakeMapVersion("dm1", 0x31FFE829, 8738),
-	MakeMapVersion("dm2", 0x7483C98B, 9052),
-	MakeMapVersion("dm6", 0xDC3E5070, 9095),
+	MakeMapVersion("dm2", 0x595E815F, 9051),
+	MakeMapVersion("dm6", 0x1E496077, 9278),
 	MakeMapVersion("dm7", 0xE77A5660, 9034),
 	MakeMapVersion("dm8", 0x90749354, 8811),
 	MakeMapVersion("dm9", 0x41A8BED2, 7121),
