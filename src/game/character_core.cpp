@@ -242,6 +242,10 @@ void CCharacterCore::FlyHook()
 
 void CCharacterCore::HookNearestCharacter(vec2 NextHookPos)
 {
+	// A hook that starts inside a wall covers no way, and on a server it then catches nobody, however near.
+	if(NextHookPos == m_HookPos)
+		return;
+
 	float Nearest = 0.0f;
 	for(int i = 0; i < MAX_CLIENTS; i++)
 	{

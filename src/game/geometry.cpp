@@ -26,10 +26,7 @@ vec2 GetNetDirection(int NetAngle)
 
 vec2 ClosestPointOnSegment(vec2 From, vec2 To, vec2 Point)
 {
-	const float Length = distance(From, To);
-	if(Length == 0.0f)
-		return From;
-	const float Fraction = dot(Point - From, normalize(To - From)) / Length;
+	const float Fraction = dot(Point - From, normalize(To - From)) / distance(From, To);
 	return mix(From, To, std::clamp(Fraction, 0.0f, 1.0f));
 }
 

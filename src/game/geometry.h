@@ -10,6 +10,7 @@ vec2 GetDirection(float Angle);
 // For an angle in the network's form, radians times 256.
 vec2 GetNetDirection(int NetAngle);
 
+// The ends must differ.
 vec2 ClosestPointOnSegment(vec2 From, vec2 To, vec2 Point);
 
 // Where a projectile is after a time in seconds. The velocity is its direction, which the speed scales.

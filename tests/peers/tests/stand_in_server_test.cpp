@@ -5,6 +5,7 @@
 #include "engine/shared/variable_int.h"
 #include "peers/loopback.h"
 #include "support/engine/map_layout.h"
+#include "support/engine/race_route.h"
 #include "support/engine/test_engine.h"
 #include "support/fake_clock.h"
 #include "support/sandbox.h"
@@ -241,4 +242,20 @@ TEST_F(StandInServer, ObeysVotesAndLoggedInClients)
 	SendSystem(Sys_RconCmd, {"kick 15"});
 	Run(1);
 	EXPECT_FALSE(Item<CNetObj_PlayerInfo>(15));
+}
+
+TEST(StandInServerWithData, TheShippedRaceCanBeFinished)
+{
+	CTestEngine Engine(CTestEngine::WITH_DATA);
+	CFakeClock Clock;
+	CStandInServer Server(Engine.Storage());
+	ASSERT_TRUE(Server.Start("maps/race1.map"));
+
+	const std::vector<CNetObj_PlayerInput> Route = Race1Inputs();
+	CStandInPlayer &Runner = Server.AddScriptedPlayer(
+		"Bob", [&Route](CStandInPlayer &Bob, int Tick) { Bob.m_Core.m_Input = Route[Tick - 1]; });
+	Runner.m_Core.m_Pos = Server.Map().SpawnPoint(0, TEAM_RED);
+	Clock.AdvanceMicroseconds(TickToTime(Route.size()));
+	Server.Poll();
+	EXPECT_THAT(Server.Chat(), ElementsAre(testing::StartsWith("Bob finished in: ")));
 }
