@@ -59,6 +59,14 @@ vector2_base<T> normalize_or(const vector2_base<T> &Vector, const vector2_base<T
 	return std::isnormal(length(Vector)) ? normalize(Vector) : Fallback;
 }
 
+// A colour without alpha.
+struct vec3
+{
+	float r = 0.0f;
+	float g = 0.0f;
+	float b = 0.0f;
+};
+
 // Read as x, y, z, w, or as r, g, b, a from 0 to 1 when it holds a colour.
 template<typename T>
 class vector4_base

@@ -42,4 +42,5 @@ public:
 	virtual const char *NetVersion() const = 0;
 };
 
-std::unique_ptr<IGameClient> CreateGameClient();
+// The one game client, which is a static object like its components.
+IGameClient *CreateGameClient();

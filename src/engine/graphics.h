@@ -111,6 +111,12 @@ public:
 	virtual int LoadTexture(const char *pFilename, int StorageType, int StoreFormat, int Flags) = 0;
 	virtual void TextureSet(int TextureID) = 0;
 
+	// Makes a texture of a picture, in the picture's own format.
+	int LoadImage(const CImageInfo &Image)
+	{
+		return LoadTextureRaw(Image.m_Width, Image.m_Height, Image.m_Format, Image.m_pData, Image.m_Format, 0);
+	}
+
 	// Resets the colour to white.
 	virtual void LinesBegin() = 0;
 	virtual void LinesEnd() = 0;

@@ -17,8 +17,7 @@ int main(int argc, char **argv)
 	const std::unique_ptr<IEngineInput> pInput(CreateEngineInput());
 	const std::unique_ptr<IEngineTextRender> pTextRender(CreateEngineTextRender());
 	const std::unique_ptr<IEditor> pEditor(CreateEditor());
-	const std::unique_ptr<IGameClient> pGameClient(CreateGameClient());
 
 	return pApplication->Run(
-		{pGraphics.get(), pSound.get(), pInput.get(), pTextRender.get(), pEditor.get(), pGameClient.get()});
+		{pGraphics.get(), pSound.get(), pInput.get(), pTextRender.get(), pEditor.get(), CreateGameClient()});
 }

@@ -7,7 +7,7 @@
 #include <chrono>
 
 CClientHarness::CClientHarness(
-	std::unique_ptr<IGameClient> pGameClient, std::unique_ptr<IEditor> pEditor, CTestEngine::EData Data) :
+	std::shared_ptr<IGameClient> pGameClient, std::unique_ptr<IEditor> pEditor, CTestEngine::EData Data) :
 	m_Data(Data),
 	m_pEditor(pEditor ? std::move(pEditor) : std::make_unique<CIdleEditor>()), m_pGameClient(std::move(pGameClient))
 {

@@ -43,7 +43,7 @@ public:
 	static constexpr int DEFAULT_TIMEOUT_MS = 10000;
 
 	// Without an editor it takes a CIdleEditor.
-	explicit CClientHarness(std::unique_ptr<IGameClient> pGameClient, std::unique_ptr<IEditor> pEditor = nullptr,
+	explicit CClientHarness(std::shared_ptr<IGameClient> pGameClient, std::unique_ptr<IEditor> pEditor = nullptr,
 		CTestEngine::EData Data = CTestEngine::WITH_DATA);
 	// Shuts down, if the test has not.
 	~CClientHarness();
@@ -120,7 +120,7 @@ private:
 	std::unique_ptr<CApplication> m_pApplication;
 	std::unique_ptr<CFakeDevices> m_pDevices = std::make_unique<CFakeDevices>();
 	std::unique_ptr<IEditor> m_pEditor;
-	std::unique_ptr<IGameClient> m_pGameClient;
+	std::shared_ptr<IGameClient> m_pGameClient;
 
 	std::vector<CPeer> m_Peers;
 	bool m_Started = false;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/client/component.h"
+
+class CHud : public CComponent
+{
+};

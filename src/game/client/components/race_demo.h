@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/client/component.h"
+
+class CRaceDemo : public CComponent
+{
+public:
+	virtual void OnShutdown() {}
+};

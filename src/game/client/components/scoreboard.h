@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/client/component.h"
+
+class CScoreboard : public CComponent
+{
+public:
+	bool Active() const { return false; }
+};
