@@ -2,6 +2,7 @@
 // window's pixels, so a measurement holds only for the mapping under which it was made. Main thread only.
 #pragma once
 
+#include "base/vector.h"
 #include "engine/kernel.h"
 
 class CFont;
@@ -54,6 +55,28 @@ public:
 	// The width of the text's last line.
 	virtual float TextWidth(void *pFontSetV, float Size, const char *pText, int Length) = 0;
 	virtual int TextLineCount(void *pFontSetV, float Size, const char *pText, float LineWidth) = 0;
+
+	void SetColor(const vec4 &Color) { TextColor(Color.r, Color.g, Color.b, Color.a); }
+
+	// Short forms for a single line.
+	float Width(float Size, const char *pText) { return TextWidth(nullptr, Size, pText, -1); }
+	void TextLeft(float Left, float y, float Size, const char *pText) { Text(nullptr, Left, y, Size, pText, -1); }
+	void TextCentered(float Center, float y, float Size, const char *pText)
+	{
+		TextLeft(Center - Width(Size, pText) / 2, y, Size, pText);
+	}
+	void TextRight(float Right, float y, float Size, const char *pText)
+	{
+		TextLeft(Right - Width(Size, pText), y, Size, pText);
+	}
+	// Leaves out what does not fit.
+	void TextCut(float Left, float y, float Size, const char *pText, float MaxWidth)
+	{
+		CTextCursor Cursor;
+		SetCursor(&Cursor, Left, y, Size, TEXTFLAG_RENDER | TEXTFLAG_STOP_AT_END);
+		Cursor.m_LineWidth = MaxWidth;
+		TextEx(&Cursor, pText, -1);
+	}
 };
 
 class IEngineTextRender : public ITextRender

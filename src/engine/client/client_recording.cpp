@@ -6,7 +6,6 @@
 #include "engine/game_client.h"
 #include "engine/graphics.h"
 #include "engine/shared/config.h"
-#include "engine/shared/file_name.h"
 
 // A maximum of 0 means no limit.
 static void TrimFolder(IStorage *pStorage, const char *pPath, const char *pPrefix, const char *pExtension, int MaxFiles)
@@ -82,12 +81,7 @@ bool CClient::GhostRecorder_Start(const char *pSkinName, int UseCustomColor, int
 	if(GhostIsRecording())
 		return false;
 
-	char aPlayer[MAX_NAME_LENGTH];
-	str_copy(aPlayer, g_Config.m_PlayerName);
-	ClearFilename(aPlayer);
-	str_format(m_aGhostFilename, sizeof(m_aGhostFilename), "ghosts/%s_%s_%08x_tmp.gho", m_aCurrentMap, aPlayer,
-		m_CurrentMapCrc);
-
+	CGhostRecorder::TemporaryName(m_aGhostFilename, m_aCurrentMap, m_CurrentMapCrc, g_Config.m_PlayerName);
 	return m_GhostRecorder.Start(m_pStorage, m_pConsole, m_aGhostFilename, m_aCurrentMap, m_CurrentMapCrc,
 			   g_Config.m_PlayerName, pSkinName, UseCustomColor, ColorBody, ColorFeet) == 0;
 }

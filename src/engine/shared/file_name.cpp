@@ -20,3 +20,9 @@ void ClearFilename(char *pName)
 		if(std::strchr("\"*/:<>?\\|", *pName))
 			*pName = '%';
 }
+
+CFileSafeName::CFileSafeName(const char *pPlayerName)
+{
+	str_copy(m_aText, pPlayerName);
+	ClearFilename(m_aText);
+}

@@ -1,9 +1,19 @@
 // For text from outside (a server, a demo, a map, the player) that is about to become part of a path.
 #pragma once
 
+#include "engine/shared/protocol.h"
+
 // Whether the text can only name something directly inside a folder: it is not empty, "." or "..", and has no slash,
 // backslash or control character.
 bool IsPlainFileName(const char *pName);
 
 // Replaces, in place, each of " * / : < > ? \ | by a percent sign.
 void ClearFilename(char *pName);
+
+// A player's name as it stands in the names of ghosts and race demos.
+struct CFileSafeName
+{
+	explicit CFileSafeName(const char *pPlayerName);
+
+	char m_aText[MAX_NAME_LENGTH];
+};

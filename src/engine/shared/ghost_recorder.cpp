@@ -3,12 +3,20 @@
 #include "base/str.h"
 #include "engine/console.h"
 #include "engine/shared/chunk_codec.h"
+#include "engine/shared/file_name.h"
 
 #include <utility>
 
 static constexpr const char *SYSTEM = "ghost_recorder";
 
 CGhostRecorder::CGhostRecorder() : m_File(SYSTEM) {}
+
+void CGhostRecorder::TemporaryName(
+	std::span<char> Buffer, const char *pMapName, unsigned MapCrc, const char *pPlayerName)
+{
+	str_format(Buffer.data(), static_cast<int>(Buffer.size()), "ghosts/%s_%s_%08x_tmp.gho", pMapName,
+		CFileSafeName(pPlayerName).m_aText, MapCrc);
+}
 
 int CGhostRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pFilename, const char *pMapName,
 	unsigned MapCrc, const char *pPlayerName, const char *pSkinName, int UseCustomColor, int ColorBody, int ColorFeet)

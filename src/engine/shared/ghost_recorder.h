@@ -4,10 +4,15 @@
 #include "engine/ghost.h"
 #include "engine/shared/recording_file.h"
 
+#include <span>
+
 class CGhostRecorder : public IGhostRecorder
 {
 public:
 	CGhostRecorder();
+
+	// Where a player's run is kept until it has a time.
+	static void TemporaryName(std::span<char> Buffer, const char *pMapName, unsigned MapCrc, const char *pPlayerName);
 
 	// -1 while recording, or when the file can't be created.
 	int Start(IStorage *pStorage, IConsole *pConsole, const char *pFilename, const char *pMapName, unsigned MapCrc,
