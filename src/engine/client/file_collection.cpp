@@ -20,14 +20,18 @@ void CFileCollection::Init(
 	str_copy(m_aPath, pPath);
 	m_pStorage = pStorage;
 
+	m_Listed.clear();
 	m_pStorage->ListDirectory(IStorage::TYPE_SAVE, m_aPath, FilelistCallback, this);
+	std::ranges::sort(m_Listed);
+	for(const int64_t Timestamp : m_Listed)
+		AddEntry(Timestamp);
 }
 
 int CFileCollection::FilelistCallback(const char *pName, int IsDir, int /*StorageType*/, void *pUser)
 {
 	CFileCollection *pSelf = static_cast<CFileCollection *>(pUser);
 	if(!IsDir && pSelf->IsFilenameValid(pName))
-		pSelf->AddEntry(ExtractTimestamp(pName + pSelf->m_FileDescLength + 1));
+		pSelf->m_Listed.add(ExtractTimestamp(pName + pSelf->m_FileDescLength + 1));
 	return 0;
 }
 

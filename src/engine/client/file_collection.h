@@ -2,6 +2,7 @@
 // name are neither counted nor touched.
 #pragma once
 
+#include "base/tl/array.h"
 #include "engine/storage.h"
 
 #include <cstdint>
@@ -12,10 +13,9 @@ public:
 	static constexpr int MAX_ENTRIES = 1000;
 	static constexpr int TIMESTRING_LENGTH = 19;
 
-	// Lists the folder in the save path and adds each matching file.
+	// Lists the folder in the save path and adds the matching files, oldest first.
 	void Init(IStorage *pStorage, const char *pPath, const char *pFileDesc, const char *pFileExt, int MaxEntries);
-	// When the collection is full, deletes the file that this one displaces. One that is older than all of them
-	// deliberately stays: it may be the recording that has just begun, on a system whose clock was set back.
+	// When the collection is full, deletes the file that this one displaces. One that is older than all is ignored.
 	void AddEntry(int64_t Timestamp);
 
 	bool IsFilenameValid(const char *pFilename) const;
@@ -29,6 +29,7 @@ private:
 	static int FilelistCallback(const char *pName, int IsDir, int StorageType, void *pUser);
 	void RemoveOldest();
 
+	array<int64_t> m_Listed; // in the order in which the system names them
 	int64_t m_aTimestamps[MAX_ENTRIES] = {}; // oldest first
 	int m_NumTimestamps = 0;
 	int m_MaxEntries = 1;

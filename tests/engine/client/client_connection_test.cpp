@@ -2,6 +2,7 @@
 
 #include "base/str.h"
 #include "engine/message.h"
+#include "peers/loopback.h"
 #include "support/io_faults.h"
 
 #include <filesystem>
@@ -68,6 +69,14 @@ TEST_F(ClientConnection, TheHandshakeOnTheWire)
 	EXPECT_STREQ(Client()->GetCurrentMap(), "local");
 }
 
+TEST_F(ClientConnection, AnAddressWithoutAPortMeansTheDefaultOne)
+{
+	const NETSOCKET Socket = net_udp_create(PrivateLoopbackAddress(8303));
+	Client()->Connect(HostText(PrivateLoopbackAddress(0)).c_str());
+	EXPECT_TRUE(net_socket_read_wait(Socket, 60000));
+	net_udp_close(Socket);
+}
+
 TEST_F(ClientConnection, AGameMessageCanBeSentTwiceOrNotAtAll)
 {
 	CMsgPacker Msg(17);
@@ -115,12 +124,14 @@ TEST_F(ClientConnection, PingAndRemoteConsole)
 TEST_F(ClientConnection, ASilentServerTimesOut)
 {
 	EnterGame();
+	RunFor(2000);
+	EXPECT_FALSE(Client()->ConnectionProblems());
 	RemovePeer(m_pServer.get());
 	RunFor(2000);
 	EXPECT_TRUE(Client()->ConnectionProblems());
 	RunFor(9000);
 	EXPECT_EQ(State(), IClient::STATE_OFFLINE);
-	EXPECT_THAT(Error(), StartsWith("Too"));
+	EXPECT_EQ(Error(), "Timeout");
 	EXPECT_FALSE(Kernel()->RequestInterface<IEngineMap>()->IsLoaded());
 }
 

@@ -246,14 +246,13 @@ TEST_F(ClientSession, AutomaticFilesAreTrimmed)
 	Execute("cl_auto_demo_record 1; cl_auto_demo_max 2; cl_auto_screenshot 1; cl_auto_screenshot_max 0");
 	ASSERT_TRUE(JoinServer());
 	EXPECT_TRUE(Client()->DemoIsRecording());
-	for(int i = 0; i < 20; i++)
+	for(int i = 0; i < 3; i++)
 	{
 		RunFor(1000);
 		Client()->DemoRecorder_HandleAutoStart();
 	}
-	// How many go in one pass depends on the order in which the system lists them.
 	const std::vector<std::string> Demos = ListFolder(SavePath("demos/auto"));
-	EXPECT_LT(Demos.size(), 20u);
+	ASSERT_THAT(Demos, SizeIs(2));
 	EXPECT_EQ("demos/auto/" + Demos.back(), Kernel()->RequestInterface<IDemoRecorder>()->Filename());
 
 	for(const std::string Day : {"01", "02", "03"})
@@ -262,4 +261,9 @@ TEST_F(ClientSession, AutomaticFilesAreTrimmed)
 	Frame();
 	EXPECT_THAT(Graphics().m_Screenshots, ElementsAre("auto/autoscreen"));
 	EXPECT_THAT(ListFolder(SavePath("screenshots/auto")), SizeIs(3));
+
+	Execute("cl_auto_screenshot_max 1");
+	Client()->AutoScreenshot_Start();
+	Frame();
+	EXPECT_THAT(ListFolder(SavePath("screenshots/auto")), ElementsAre("autoscreen_2020-01-03_00-00-00.png"));
 }

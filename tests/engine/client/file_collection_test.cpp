@@ -13,19 +13,17 @@ TEST(FileCollection, ATimeStampIsPackedAsItsDigits)
 	EXPECT_STREQ(aText, "2031-04-09_17-05-58");
 }
 
-TEST(FileCollection, DeletesTheFilesThatNewerOnesDisplace)
+TEST(FileCollection, KeepsTheNewestFilesHoweverTheyAreListed)
 {
 	const CTestEngine Engine;
-	CFileCollection Collection;
-	Collection.Init(Engine.Storage(), "dumps", "a", ".x", 2);
-	for(const std::string Year : {"2003", "2001", "2004", "2000", "2005"})
-	{
-		const std::string Time = Year + "-01-01_00-00-00";
-		WriteFile(SavePath("dumps/a_" + Time + ".x"), "");
-		Collection.AddEntry(CFileCollection::ExtractTimestamp(Time.c_str()));
-	}
+	for(const std::string Year : {"2003", "2001", "2007", "2004", "2000", "2006", "2002", "2005"})
+		WriteFile(SavePath("dumps/a_" + Year + "-01-01_00-00-00.x"), "");
+	WriteFile(SavePath("dumps/a_2999-01-01_00-00-00.x/folder"), "");
+	WriteFile(SavePath("dumps/other"), "");
+
+	CFileCollection().Init(Engine.Storage(), "dumps", "a", ".x", 2);
 	EXPECT_THAT(ListFolder(SavePath("dumps")),
-		testing::ElementsAre("a_2000-01-01_00-00-00.x", "a_2004-01-01_00-00-00.x", "a_2005-01-01_00-00-00.x"));
+		testing::ElementsAre("a_2006-01-01_00-00-00.x", "a_2007-01-01_00-00-00.x", "a_2999-01-01_00-00-00.x", "other"));
 }
 
 TEST(FileCollection, OnlyTheExactFormMatches)

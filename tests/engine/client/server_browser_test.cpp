@@ -2,6 +2,7 @@
 
 #include "peers/directory_servers.h"
 #include "peers/stand_in_server.h"
+#include "support/broadcast_capture.h"
 
 #include <random>
 
@@ -134,6 +135,23 @@ TEST_F(ServerBrowser, TakesListsOnlyFromAMasterDuringAnInternetRefresh)
 	EXPECT_EQ(Browser()->NumServers(), 0);
 	Deliver(m_Master.Address(), List);
 	EXPECT_THAT(Names(), ElementsAre("10.1.2.3:8303", "[0:0:0:0:0:fffe:a01:203]:65281"));
+}
+
+TEST_F(ServerBrowser, ALanRefreshBroadcastsToEightPortsAndTimesRepliesFromThen)
+{
+	CBroadcastCapture Capture;
+	Refresh(IServerBrowser::TYPE_LAN);
+	ASSERT_EQ(Capture.m_Datagrams.size(), 8u);
+	for(int i = 0; i < 8; i++)
+	{
+		EXPECT_EQ(Capture.m_Datagrams[i].m_Port, 8303 + i);
+		EXPECT_EQ(Capture.m_Datagrams[i].m_Bytes, std::string(10, '\xff') + "gie3\x02");
+	}
+
+	RunFor(70);
+	Reply(0, {});
+	ASSERT_EQ(Browser()->NumSortedServers(), 1);
+	EXPECT_EQ(Browser()->SortedGet(0)->m_Latency, 70);
 }
 
 TEST_F(ServerBrowser, KeepsALimitedNumberOfRequestsInFlight)
