@@ -3,6 +3,7 @@
 
 #include "base/str.h"
 #include "engine/message.h"
+#include "peers/lossy_relay.h"
 #include "peers/stand_in_server.h"
 #include "support/io_faults.h"
 
@@ -103,6 +104,28 @@ TEST_F(ClientSession, JoinsPlaysEveryTickAndFollowsAMapChange)
 	EXPECT_EQ(Error(), "go away");
 	Client()->GetServerInfo(&Info);
 	EXPECT_STREQ(Info.m_aGameType, "");
+}
+
+TEST_F(ClientSession, OnABadLineLargeSnapshotsStayWholeAndPredictionMakesUpForTheDelay)
+{
+	CLossyRelay Line(m_pServer->Address(), {.m_Drop = 0.05, .m_Duplicate = 0.05, .m_DelayMs = 60});
+	AddPeer(&Line);
+	Execute("debug 1");
+	ASSERT_TRUE(Join(AddressText(Line.Address())));
+
+	// The parts of one snapshot overtake each other, but not those of the next.
+	Line.SetConditions({.m_Drop = 0.05, .m_Reorder = 0.3, .m_DelayMs = 60, .m_ReorderDelayMs = 10});
+	for(int i = 0; i < 500; i++)
+	{
+		m_pServer->ExtraItems().SetRaw(50, 0, std::vector<int>(700, i * 5000));
+		Frame();
+	}
+	EXPECT_GT(Game().m_SnapshotTicks.size(), 150u);
+	EXPECT_FALSE(Log().Has("crc error") || Log().Has("unpack failed") || Log().Has("prediction time reset"));
+
+	// Three ticks of delay each way.
+	EXPECT_NEAR(Client()->m_PredTick - m_pServer->Tick(), 4, 1);
+	EXPECT_NEAR(m_pServer->Tick() - Client()->m_CurGameTick, 4, 2);
 }
 
 TEST_F(ClientSession, ADemoPlaysBackWhatWasSeen)

@@ -1,6 +1,6 @@
 // The real program, wired by the real CApplication, with fake devices and a fake clock, run one frame at a time.
 //
-//   CClientHarness Harness(CreateGameClient());
+//   CClientHarness Harness(std::make_unique<CProbeGameClient>());
 //   Harness.Start({"player_name Ada"});
 //   CStandInServer Server(Harness.Storage());
 //   Harness.AddPeer(&Server);
