@@ -19,9 +19,9 @@ constexpr CMapVersion MakeMapVersion(const char *pName, uint32_t Crc, uint32_t S
 
 inline constexpr CMapVersion STANDARD_MAPS[] = {
 	MakeMapVersion("ctf1", 0x3805C772, 11185),
-	MakeMapVersion("ctf2", 0x491EF1D9, 11030),
+	MakeMapVersion("ctf2", 0x73A65C57, 10994),
 	MakeMapVersion("ctf3", 0xE2EF2E3D, 11324),
-	MakeMapVersion("ctf4", 0x452EB795, 9958),
+	MakeMapVersion("ctf4", 0x7CE4A9DA, 9946),
 	MakeMapVersion("ctf5", 0x6DD3475F, 13374),
 	MakeMapVersion("ctf6", 0x93295295, 11273),
 	MakeMapVersion("ctf7", 0xA98E8B48, 10303),
