@@ -1,0 +1,58 @@
+#include "peers/stand_in_server.h"
+#include "support/client/client_process.h"
+#include "support/engine/test_engine.h"
+#include "support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CRealGame : public testing::Test
+{
+protected:
+	bool Join(CClientProcess &Client, const std::string &Map)
+	{
+		Client.AddPeer(&m_Server);
+		return m_Server.Start(Map) && Client.Start({"cl_show_welcome 0", "connect " + m_Server.AddressText()}) &&
+			Client.WaitUntil(
+				[this] { return m_Server.Player(0) && (Core().m_Input.m_PlayerFlags & PLAYERFLAG_PLAYING); });
+	}
+
+	const CCharacterCore &Core() { return m_Server.Player(0)->m_Core; }
+
+	CTestEngine m_Engine{CTestEngine::WITH_DATA};
+	CStandInServer m_Server{m_Engine.Storage()};
+};
+} // namespace
+
+TEST_F(CRealGame, KeysAndMouseRunJumpAimAndHookWithSound)
+{
+	CClientProcess Client;
+	Client.m_Environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SandboxDir() + "/audio.raw"};
+	ASSERT_TRUE(Join(Client, "maps/race1.map"));
+	int Events = 0;
+	m_Server.Player(0)->m_Script = [&](CStandInPlayer &Player, int) { Events |= Player.m_Core.m_TriggeredEvents; };
+
+	const float StartX = Core().m_Pos.x;
+	Client.KeyDown("d");
+	EXPECT_TRUE(Client.WaitUntil([&] { return Core().m_Pos.x > StartX + 16; }));
+	Client.KeyUp("d");
+
+	// A slow machine may let the character land between two presses.
+	EXPECT_TRUE(Client.WaitUntil([&] {
+		Client.Tap("space");
+		return (Events & COREEVENT_GROUND_JUMP) && (Events & COREEVENT_AIR_JUMP);
+	}));
+
+	const CNetObj_PlayerInput Before = Core().m_Input;
+	Client.MoveMouse(30, 200);
+	EXPECT_TRUE(Client.WaitUntil([&] {
+		return Core().m_Input.m_TargetX == Before.m_TargetX + 30 && Core().m_Input.m_TargetY == Before.m_TargetY + 200;
+	}));
+	Client.ButtonDown(CClientProcess::RIGHT);
+	EXPECT_TRUE(Client.WaitUntil([&] { return Events & COREEVENT_HOOK_LAUNCH; }));
+	Client.Screenshot("race1");
+
+	EXPECT_TRUE(Client.WaitUntil([] { return ReadFile("audio.raw").find_first_not_of('\0') != std::string::npos; }));
+	EXPECT_TRUE(Client.Quit());
+}
