@@ -50,6 +50,13 @@ public:
 	virtual void TextColor(float r, float g, float b, float a) = 0;
 	virtual void TextOutlineColor(float r, float g, float b, float a) = 0;
 
+	// Back to what everyone expects to find: white with a faint dark outline.
+	void ResetColors()
+	{
+		TextColor(1.0f, 1.0f, 1.0f, 1.0f);
+		TextOutlineColor(0.0f, 0.0f, 0.0f, 0.3f);
+	}
+
 	// Wraps at MaxWidth, unless that is -1.
 	virtual void Text(void *pFontSetV, float x, float y, float Size, const char *pText, int MaxWidth) = 0;
 	// The width of the text's last line.

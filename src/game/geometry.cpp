@@ -24,6 +24,13 @@ vec2 GetNetDirection(int NetAngle)
 	return GetDirection(static_cast<float>(NetAngle) / NET_CORE_SCALE);
 }
 
+float MixNetAngles(int From, int To, float Amount)
+{
+	const float Start = static_cast<float>(From) / NET_CORE_SCALE;
+	const float End = static_cast<float>(To) / NET_CORE_SCALE;
+	return Start + std::remainder(End - Start, 2 * PI) * Amount;
+}
+
 vec2 ClosestPointOnSegment(vec2 From, vec2 To, vec2 Point)
 {
 	const float Fraction = dot(Point - From, normalize(To - From)) / distance(From, To);

@@ -9,6 +9,8 @@ float GetAngle(vec2 Direction);
 vec2 GetDirection(float Angle);
 // For an angle in the network's form, radians times 256.
 vec2 GetNetDirection(int NetAngle);
+// Between two angles in the network's form, the short way round. The result is in radians.
+float MixNetAngles(int From, int To, float Amount);
 
 // The ends must differ.
 vec2 ClosestPointOnSegment(vec2 From, vec2 To, vec2 Point);

@@ -74,6 +74,12 @@ float CGameClient::PlaybackSpeed() const
 	return pInfo->m_Paused ? 0.0f : pInfo->m_Speed;
 }
 
+float CGameClient::SecondsSinceTick(int Tick) const
+{
+	const auto Ticks = static_cast<float>(saturating_sub(m_pClient->m_PrevGameTick, Tick));
+	return Ticks / SERVER_TICK_SPEED + m_pClient->m_GameTickTime;
+}
+
 int CGameClient::FindClientByName(const char *pName) const
 {
 	for(int Id = 0; Id < MAX_CLIENTS; Id++)

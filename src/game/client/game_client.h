@@ -150,6 +150,9 @@ public:
 	// Seconds for things that only look alive. It is the local time, but in a demo it runs at the playback speed.
 	float AnimationTime() const { return m_AnimationTime; }
 
+	// From the beginning of that tick to the moment that is being drawn.
+	float SecondsSinceTick(int Tick) const;
+
 	// The first client of exactly that name, or -1.
 	int FindClientByName(const char *pName) const;
 	// Null without a local player.
