@@ -73,8 +73,8 @@ std::unique_ptr<CFontSizeData> CFont::CreateSizeData(int FontSize)
 
 CFontSizeData *CFont::SizeData(int PixelSize)
 {
-	const int *pSize = std::lower_bound(std::begin(FONT_SIZES), std::end(FONT_SIZES) - 1, PixelSize);
-	std::unique_ptr<CFontSizeData> &pSizeData = m_apSizes[pSize - FONT_SIZES];
+	const int *pSize = std::lower_bound(std::begin(aFontSizes), std::end(aFontSizes) - 1, PixelSize);
+	std::unique_ptr<CFontSizeData> &pSizeData = m_apSizes[pSize - aFontSizes];
 	if(!pSizeData)
 		pSizeData = CreateSizeData(*pSize);
 	return pSizeData.get();

@@ -26,7 +26,7 @@ public:
 	int Kerning(int LeftChr, int RightChr, int PixelSize);
 
 private:
-	static constexpr int FONT_SIZES[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 36, 64};
+	static constexpr int aFontSizes[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 36, 64};
 	static constexpr int KERNING_CACHE_SIZE = 2048;
 
 	struct CKerningPair
@@ -46,6 +46,6 @@ private:
 	FT_Face m_Face;
 	int m_PixelSize = -1; // what the face is set to
 	array<FT_UInt> m_LargestGlyphs;
-	std::unique_ptr<CFontSizeData> m_apSizes[std::size(FONT_SIZES)];
+	std::unique_ptr<CFontSizeData> m_apSizes[std::size(aFontSizes)];
 	CKerningPair m_aKerningCache[KERNING_CACHE_SIZE];
 };

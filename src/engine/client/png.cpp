@@ -10,6 +10,7 @@
 // is longer than the pixels themselves.
 #include "engine/client/png.h"
 
+#include "base/byte_order.h"
 #include "base/mem.h"
 
 #include <pnglite.h>
@@ -35,7 +36,9 @@ constexpr size_t HEADER_END = SIGNATURE_SIZE + CHUNK_OVERHEAD + HEADER_DATA_SIZE
 
 uint32_t ReadBigEndian(const unsigned char *pBytes)
 {
-	return static_cast<uint32_t>(pBytes[0]) << 24 | pBytes[1] << 16 | pBytes[2] << 8 | pBytes[3];
+	CBigEndian32 Number;
+	mem_copy(Number.m_aBytes, pBytes, sizeof(Number));
+	return Number.Get();
 }
 
 struct CChunk

@@ -102,7 +102,7 @@ CTextLayout::CPiece CTextLayout::NextPiece(const char *pText, const char *pEnd) 
 	if(*pText == '\n')
 		return {pWordEnd, false};
 
-	const bool LineEmpty = m_PenX <= m_Grid.SnapX(m_Cursor.m_StartX);
+	const bool LineEmpty = !(m_PenX > m_Grid.SnapX(m_Cursor.m_StartX)); // also when the position is NaN
 	const float WordEndX = Measure(pText, pWordEnd, false).m_PenX;
 	if(WordEndX - m_PenX <= m_Cursor.m_LineWidth)
 		return LineEmpty || !Overflows(WordEndX) ? CPiece{pWordEnd, false} : CPiece{pText, true};

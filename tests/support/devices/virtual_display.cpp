@@ -4,10 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// SDL never frees a few things that it gets from Xlib when it opens a display.
+extern "C" const char *__lsan_default_suppressions()
+{
+	return "leak:libX11.so\n";
+}
+
+// The sanitizer guesses the bounds of the OpenGL driver's thread-local storage, sometimes wrongly, and then crashes.
+extern "C" const char *__asan_default_options()
+{
+	return "intercept_tls_get_addr=0";
+}
 
 // The server picks a free number itself and writes it to the descriptor once it is ready.
 static pid_t StartServer(int Width, int Height, int NumberDescriptor)
@@ -70,4 +84,10 @@ CVirtualDisplay::~CVirtualDisplay()
 bool CVirtualDisplay::Xdotool(const std::string &Arguments) const
 {
 	return std::system(("DISPLAY=" + m_Name + " xdotool " + Arguments).c_str()) == 0;
+}
+
+void KeepLibrariesLoaded()
+{
+	for(const link_map *pLibrary = _r_debug.r_map; pLibrary; pLibrary = pLibrary->l_next)
+		dlopen(pLibrary->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }

@@ -27,3 +27,7 @@ private:
 	std::string m_Name;
 	std::optional<std::string> m_PreviousName;
 };
+
+// Call before closing a window of this process. That unloads the OpenGL driver, and LeakSanitizer would then report
+// the blocks that only the driver's own variables pointed to.
+void KeepLibrariesLoaded();
