@@ -84,6 +84,15 @@ public:
 		Cursor.m_LineWidth = MaxWidth;
 		TextEx(&Cursor, pText, -1);
 	}
+
+	// A line being typed, with a bar that takes no room before the byte Caret.
+	void TextWithCaret(CTextCursor *pCursor, const char *pText, int Caret)
+	{
+		TextEx(pCursor, pText, Caret);
+		CTextCursor Marker = *pCursor;
+		TextEx(&Marker, "|", -1);
+		TextEx(pCursor, pText + Caret, -1);
+	}
 };
 
 class IEngineTextRender : public ITextRender
