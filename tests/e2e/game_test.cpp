@@ -1,3 +1,4 @@
+#include "peers/crowd.h"
 #include "peers/stand_in_server.h"
 #include "support/client/client_process.h"
 #include "support/engine/test_engine.h"
@@ -10,12 +11,12 @@ namespace
 class CRealGame : public testing::Test
 {
 protected:
-	bool Join(CClientProcess &Client, const std::string &Map)
+	bool Connect(CClientProcess &Client)
 	{
 		Client.AddPeer(&m_Server);
-		return m_Server.Start(Map) && Client.Start({"cl_show_welcome 0", "connect " + m_Server.AddressText()}) &&
-			Client.WaitUntil(
-				[this] { return m_Server.Player(0) && (Core().m_Input.m_PlayerFlags & PLAYERFLAG_PLAYING); });
+		return Client.Start({"cl_show_welcome 0", "connect " + m_Server.AddressText()}) && Client.WaitUntil([this] {
+			return m_Server.Player(0) && (Core().m_Input.m_PlayerFlags & PLAYERFLAG_PLAYING);
+		});
 	}
 
 	const CCharacterCore &Core() { return m_Server.Player(0)->m_Core; }
@@ -29,7 +30,7 @@ TEST_F(CRealGame, KeysAndMouseRunJumpAimAndHookWithSound)
 {
 	CClientProcess Client;
 	Client.m_Environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SandboxDir() + "/audio.raw"};
-	ASSERT_TRUE(Join(Client, "maps/race1.map"));
+	ASSERT_TRUE(m_Server.Start("maps/race1.map") && Connect(Client));
 	int Events = 0;
 	m_Server.Player(0)->m_Script = [&](CStandInPlayer &Player, int) { Events |= Player.m_Core.m_TriggeredEvents; };
 
@@ -55,4 +56,23 @@ TEST_F(CRealGame, KeysAndMouseRunJumpAimAndHookWithSound)
 
 	EXPECT_TRUE(Client.WaitUntil([] { return ReadFile("audio.raw").find_first_not_of('\0') != std::string::npos; }));
 	EXPECT_TRUE(Client.Quit());
+}
+
+TEST_F(CRealGame, ACrowdIsDrawnWithoutAMissingFileInBothWindowShapes)
+{
+	m_Server.m_Options.m_GameType = "Crowd";
+	ASSERT_TRUE(m_Server.Start("maps/dm1.map"));
+	for(const auto &[Width, Height] : {std::pair(1024, 768), std::pair(1600, 900)})
+	{
+		CClientProcess Client(Width, Height);
+		ASSERT_TRUE(m_Server.ChangeMap("maps/dm1.map") && Connect(Client));
+		AddCrowd(m_Server, DM1_OPEN_AIR);
+		const int EndTick = m_Server.Tick() + 2 * SERVER_TICK_SPEED;
+		ASSERT_TRUE(Client.WaitUntil([&] { return m_Server.Tick() > EndTick; }));
+		Client.Screenshot("crowd_" + std::to_string(Width));
+
+		EXPECT_TRUE(Client.Quit());
+		EXPECT_EQ(Client.CountInLog("failed to load") + Client.CountInLog("failed to open file"), 0);
+		m_Server.Poll();
+	}
 }
