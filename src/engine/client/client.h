@@ -16,8 +16,8 @@
 #include "engine/client.h"
 #include "engine/client/friends.h"
 #include "engine/client/graph.h"
-#include "engine/client/input_history.h"
 #include "engine/client/map_download.h"
+#include "engine/client/sent_inputs.h"
 #include "engine/client/server_browser.h"
 #include "engine/client/smooth_time.h"
 #include "engine/client/snapshot_assembly.h"
@@ -324,7 +324,7 @@ private:
 	// Timing
 	CSmoothTime m_GameTime;
 	CSmoothTime m_PredictedTime;
-	CInputHistory m_Inputs;
+	CSentInputs m_Inputs;
 
 	// Recording
 	bool m_RecordingRace = false;

@@ -109,7 +109,7 @@ bool CClient::AdvancePrediction(int64_t PredictedTime)
 
 const int *CClient::GetInput(int Tick) const
 {
-	const CInputHistory::CRecord *pRecord = m_Inputs.FindLatest(Tick);
+	const CSentInputs::CRecord *pRecord = m_Inputs.FindLatest(Tick);
 	return pRecord ? pRecord->m_aData : nullptr;
 }
 
@@ -147,7 +147,7 @@ void CClient::OnInputTiming(CUnpacker *pUnpacker)
 {
 	const int Tick = pUnpacker->GetInt();
 	const int TimeLeft = pUnpacker->GetInt();
-	const CInputHistory::CRecord *pInput = m_Inputs.Find(Tick);
+	const CSentInputs::CRecord *pInput = m_Inputs.Find(Tick);
 	if(pUnpacker->Error() || !pInput)
 		return;
 

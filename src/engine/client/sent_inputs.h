@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CInputHistory
+class CSentInputs
 {
 public:
 	struct CRecord

@@ -1,13 +1,13 @@
-#include "engine/client/input_history.h"
+#include "engine/client/sent_inputs.h"
 
-void CInputHistory::Clear()
+void CSentInputs::Clear()
 {
 	for(CRecord &Record : m_aRecords)
 		Record.m_Tick = NO_TICK;
 	m_Next = 0;
 }
 
-void CInputHistory::Push(int Tick, int64_t PredictedTime, int64_t SendTime)
+void CSentInputs::Push(int Tick, int64_t PredictedTime, int64_t SendTime)
 {
 	CRecord &Record = m_aRecords[m_Next];
 	Record.m_Tick = Tick;
@@ -16,13 +16,13 @@ void CInputHistory::Push(int Tick, int64_t PredictedTime, int64_t SendTime)
 	m_Next = (m_Next + 1) % NUM_RECORDS;
 }
 
-const CInputHistory::CRecord *CInputHistory::Find(int Tick) const
+const CSentInputs::CRecord *CSentInputs::Find(int Tick) const
 {
 	const CRecord *pRecord = FindLatest(Tick);
 	return pRecord && pRecord->m_Tick == Tick && Tick != NO_TICK ? pRecord : nullptr;
 }
 
-const CInputHistory::CRecord *CInputHistory::FindLatest(int Tick) const
+const CSentInputs::CRecord *CSentInputs::FindLatest(int Tick) const
 {
 	const CRecord *pLatest = nullptr;
 	for(const CRecord &Record : m_aRecords)
