@@ -7,6 +7,8 @@
 #include "game/client/component.h"
 #include "game/client/race_run.h"
 
+class CGhostReader;
+
 class CGhost : public CComponent
 {
 public:
@@ -46,13 +48,14 @@ private:
 	void RecordNewTicks();
 	void AddInfos(const CGhostCharacter &Sample);
 	void Save(bool FileIsComplete);
-	bool GetHeader(const char *pFilename, class CGhostReader *pReader) const;
+	bool GetHeader(const char *pFilename, CGhostReader *pReader) const;
 
 	// ghost_render.cpp
 	void StartRender();
 	void RenderGhosts();
-	void RenderGhostHook(const CGhostCharacter &Prev, const CGhostCharacter &Player) const;
-	void RenderGhost(const CGhostCharacter &Prev, const CGhostCharacter &Player, const CNetObj_ClientInfo &Info) const;
+	void RenderGhostHook(const CGhostCharacter &Prev, const CGhostCharacter &Player, vec2 Pos) const;
+	void RenderGhost(
+		const CGhostCharacter &Prev, const CGhostCharacter &Player, vec2 Pos, const CNetObj_ClientInfo &Info) const;
 	void RenderGhostWeapon(const CGhostCharacter &Player, const CAnimState &Pose, vec2 Pos, float Angle) const;
 	void RenderGhostNamePlate(vec2 Pos, const CNetObj_ClientInfo &Info) const;
 

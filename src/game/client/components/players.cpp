@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/color.h"
 #include "engine/shared/config.h"
+#include "game/client/components/character_pose.h"
 #include "game/client/components/controls.h"
 #include "game/client/components/effects.h"
 #include "game/client/components/hook.h"
@@ -10,17 +11,9 @@
 #include "game/client/components/sounds.h"
 #include "game/geometry.h"
 
-static constexpr float FEET_DEPTH = 16.0f; // below the character's centre
-static constexpr float STRIDE = 100.0f; // the way covered by one cycle of the walk
 static constexpr float HAMMER_SWINGS_PER_SECOND = 5.0f;
 static constexpr float NINJA_SWINGS_PER_SECOND = 2.0f;
 static constexpr float BUBBLE_SIZE = 64.0f;
-
-// Steering against its own motion.
-static bool IsTurning(int Direction, float VelocityX)
-{
-	return (Direction == -1 && VelocityX > 0.0f) || (Direction == 1 && VelocityX < 0.0f);
-}
 
 static vec2 Velocity(const CNetObj_Character &Prev, const CNetObj_Character &Cur, float Amount)
 {
@@ -154,7 +147,7 @@ void CPlayers::RenderPlayer(const CFigure &Figure)
 	if(Figure.m_NewTick && (Figure.m_Cur.m_Jumped & ~Figure.m_Prev.m_Jumped & JUMPED_IN_AIR))
 		m_pClient->m_pEffects->AirJump(Figure.m_Pos);
 
-	const bool OnGround = Collision()->IsTileSolid(ObjectPosition(Figure.m_Cur) + vec2(0.0f, FEET_DEPTH));
+	const bool OnGround = IsOnGround(*Collision(), ObjectPosition(Figure.m_Cur));
 	const CAnimState State = Pose(Figure, OnGround);
 	if(OnGround)
 		Skid(Figure);
@@ -171,16 +164,9 @@ void CPlayers::RenderPlayer(const CFigure &Figure)
 CAnimState CPlayers::Pose(const CFigure &Figure, bool OnGround) const
 {
 	const CNetObj_Character &Character = Figure.m_Cur;
-	CAnimState State;
+	const bool Turning = IsTurning(Character.m_Direction, Velocity(Figure.m_Prev, Character, Figure.m_IntraTick).x);
+	CAnimState State = MovementPose(OnGround, Character.m_VelX, Turning, Figure.m_Pos.x);
 	const auto Add = [&State](int Animation, float Time) { State.Add(g_pData->m_aAnimations[Animation], Time, 1.0f); };
-
-	State.Set(g_pData->m_aAnimations[ANIM_BASE], 0.0f);
-	if(!OnGround)
-		Add(ANIM_INAIR, 0.0f);
-	else if(Character.m_VelX >= -1 && Character.m_VelX <= 1)
-		Add(ANIM_IDLE, 0.0f);
-	else if(!IsTurning(Character.m_Direction, Velocity(Figure.m_Prev, Character, Figure.m_IntraTick).x))
-		Add(ANIM_WALK, std::fmod(std::abs(Figure.m_Pos.x), STRIDE) / STRIDE);
 
 	const float SinceAttack = m_pClient->SecondsSinceTick(Character.m_AttackTick);
 	if(Character.m_Weapon == WEAPON_HAMMER)

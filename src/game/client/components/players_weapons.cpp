@@ -1,10 +1,9 @@
 #include "game/client/components/players.h"
 
+#include "game/client/components/character_pose.h"
 #include "game/client/components/effects.h"
 #include "game/geometry.h"
 
-static constexpr float RECOIL_TICKS = 5.0f;
-static constexpr float RECOIL_DISTANCE = 10.0f;
 static constexpr float SLASH_TICKS = 8.0f;
 static constexpr float SLASH_SIZE = 160.0f;
 static constexpr vec2 BLADE_SHINE_SIZE = {32.0f, 12.0f};
@@ -20,12 +19,6 @@ static constexpr struct
 	{WEAPON_SHOTGUN, -PI / 2, {-5.0f, 4.0f}},
 	{WEAPON_GRENADE, -PI / 2, {-4.0f, 7.0f}},
 };
-
-// A weapon that points left would be upside down otherwise.
-static int Upright(bool FacesLeft)
-{
-	return FacesLeft ? SPRITE_FLAG_FLIP_Y : 0;
-}
 
 float CPlayers::TicksSinceAttack(const CFigure &Figure) const
 {
@@ -92,9 +85,8 @@ void CPlayers::DrawSlash(const CFigure &Figure, const WEAPONSPEC &Weapon)
 // Returns where it was drawn.
 vec2 CPlayers::DrawAimedWeapon(const CFigure &Figure, const WEAPONSPEC &Weapon, float Swing) const
 {
-	const float Progress = (TicksSinceAttack(Figure) + Figure.m_IntraTick) / RECOIL_TICKS;
-	const float Recoil = Progress < 1.0f ? std::sin(Progress * PI) * RECOIL_DISTANCE : 0.0f;
-	const vec2 Pos = Figure.m_Pos + Figure.m_Aim * (Weapon.m_OffsetX - Recoil) + vec2(0.0f, Weapon.m_OffsetY);
+	const vec2 Pos =
+		AimedWeaponPosition(Weapon, Figure.m_Pos, Figure.m_Aim, TicksSinceAttack(Figure) + Figure.m_IntraTick);
 	Graphics()->QuadsSetRotation(Swing + Figure.m_AimAngle);
 	RenderTools()->DrawSprite(Pos.x, Pos.y, Weapon.m_VisualSize);
 	return Pos;
