@@ -24,7 +24,8 @@ CApplication::CParts CClientHarness::CreateApplication(const CArguments &Argumen
 		WriteMasters();
 
 	const CSandboxProgram Program(m_Data);
-	m_Arguments = {Program.Path(), "cl_version_server localhost"};
+	// A version server that cannot be looked up: the request would go out at a moment of the worker thread's choosing.
+	m_Arguments = {Program.Path(), "cl_version_server [none"};
 	m_Arguments.insert(m_Arguments.end(), Arguments.begin(), Arguments.end());
 	for(const std::string &Argument : m_Arguments)
 		m_ArgumentPointers.push_back(Argument.c_str());
