@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/client/component.h"
-#include "game/client/input_history.h"
+#include "game/client/line_history.h"
 #include "game/client/line_input.h"
 
 struct CTextCursor;
@@ -89,7 +89,7 @@ private:
 
 	int m_Mode = MODE_NONE;
 	CLineInput m_Input;
-	CInputHistory m_History;
+	CLineHistory m_History;
 
 	// A long input scrolls.
 	int m_ChatStringOffset = 0; // the first byte shown

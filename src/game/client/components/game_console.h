@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/client/component.h"
-#include "game/client/input_history.h"
+#include "game/client/line_history.h"
 #include "game/client/line_input.h"
 
 struct CTextCursor;
@@ -92,7 +92,7 @@ private:
 
 		const int m_CompletionFlagmask;
 		int m_CompletionEnumerationCount = 0;
-		CInputHistory m_History;
+		CLineHistory m_History;
 		bool m_InputIsPassword = false;
 	};
 

@@ -5,7 +5,7 @@
 
 class CLineInput;
 
-class CInputHistory
+class CLineHistory
 {
 public:
 	// Both also stop the browsing.

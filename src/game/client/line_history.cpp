@@ -1,9 +1,9 @@
-#include "game/client/input_history.h"
+#include "game/client/line_history.h"
 
 #include "base/str.h"
 #include "game/client/line_input.h"
 
-void CInputHistory::Add(const char *pLine)
+void CLineHistory::Add(const char *pLine)
 {
 	StopBrowsing();
 	const int Size = str_length(pLine) + 1;
@@ -11,13 +11,13 @@ void CInputHistory::Add(const char *pLine)
 		str_copy(pEntry, pLine, Size);
 }
 
-void CInputHistory::Clear()
+void CLineHistory::Clear()
 {
 	StopBrowsing();
 	m_Lines.Init();
 }
 
-bool CInputHistory::Browse(int Key, CLineInput *pInput)
+bool CLineHistory::Browse(int Key, CLineInput *pInput)
 {
 	if(Key == KEY_UP)
 	{
