@@ -32,7 +32,9 @@ static void Shoot(CStandInServer &Server, CStandInPlayer &Player, vec2 Aim, int 
 static void AddExtra(CStandInServer &Server, vec2 Center, int Index)
 {
 	const vec2 Outward = GetDirection(2 * PI * static_cast<float>(Index) / NUM_EXTRAS);
-	const vec2 Pos = Center + vec2(Outward.x * RING.x, Outward.y * RING.y);
+	vec2 Pos = Center + vec2(Outward.x * RING.x, Outward.y * RING.y);
+	while(Server.Map().m_Collision.TestBox(Pos, {TILE_SIZE, TILE_SIZE}))
+		Pos.y--;
 	CStandInPlayer &Extra = Server.AddScriptedPlayer(SKINS[Index], [=, &Server](CStandInPlayer &Player, int Tick) {
 		HoldAt(Player, Pos);
 		Player.m_Core.m_Input = {.m_TargetX = round_to_int(-Outward.x * 100),
@@ -52,12 +54,12 @@ static void AddExtra(CStandInServer &Server, vec2 Center, int Index)
 
 static void AddItems(CItemSet &Items, int x, int y)
 {
-	constexpr int SPACING = 90;
+	constexpr int SPACING = 110;
 	constexpr std::pair<int, int> PICKUPS[] = {{PICKUP_HEALTH, 0}, {PICKUP_ARMOR, 0}, {PICKUP_WEAPON, WEAPON_SHOTGUN},
 		{PICKUP_WEAPON, WEAPON_GRENADE}, {PICKUP_WEAPON, WEAPON_RIFLE}, {PICKUP_NINJA, 0}};
 	for(int i = 0; i < std::ssize(PICKUPS); i++)
 		Items.Set(FIRST_ITEM_ID + i,
-			CNetObj_Pickup{x + (2 * i - 5) * SPACING / 2, y + 70, PICKUPS[i].first, PICKUPS[i].second});
+			CNetObj_Pickup{x + (2 * i - 5) * SPACING / 2, y + 45, PICKUPS[i].first, PICKUPS[i].second});
 	Items.Set(TEAM_RED, CNetObj_Flag{x - SPACING, y, TEAM_RED});
 	Items.Set(TEAM_BLUE, CNetObj_Flag{x + SPACING, y, TEAM_BLUE});
 }

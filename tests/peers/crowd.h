@@ -8,4 +8,4 @@
 void AddCrowd(CStandInServer &Server, vec2 Center);
 
 // Such a place on "dm1".
-constexpr vec2 DM1_OPEN_AIR = {62.0f * TILE_SIZE, 34.0f * TILE_SIZE};
+constexpr vec2 DM1_OPEN_AIR = {62.0f * TILE_SIZE, 35.0f * TILE_SIZE};

@@ -108,7 +108,7 @@ TEST_F(CGameClientTest, NoValueInASnapshotDoesHarm)
 {
 	ASSERT_TRUE(Start({"debug 1"}) && JoinLayout());
 	Server().m_Options.m_GameFlags = GAMEFLAG_TEAMS | GAMEFLAG_FLAGS;
-	Server().ExtraItems().SetRaw(NETOBJTYPE_CHARACTER, 5, {1, 2});
+	Server().ExtraItems().SetRaw(NUM_NETOBJTYPES, 5, {1, 2});
 	Settle();
 	EXPECT_TRUE(Log().Has("invalidated index="));
 
@@ -162,6 +162,9 @@ protected:
 		const NETADDR Address = m_Relay->Address();
 		net_addr_str(&Address, aAddress, sizeof(aAddress));
 		ASSERT_TRUE(Join(aAddress));
+		// A correction is noticed only in a frame that brings a snapshot but no new predicted tick.
+		m_FrameMicroseconds = 3000;
+		Graphics().m_Record = false;
 		RunFor(10000);
 		Log().Clear();
 	}

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -251,5 +252,8 @@ void CClientProcess::Screenshot(const std::string &Name)
 		return;
 	const std::string Command =
 		"import -silent -window root -quality 10 '" + std::string(pFolder) + "/" + Name + ".png'";
-	EXPECT_EQ(system(Command.c_str()), 0);
+	// The peers must go on meanwhile, or the picture would show a stalled game.
+	std::future<int> Status = std::async(std::launch::async, system, Command.c_str());
+	WaitUntil([&] { return Status.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+	EXPECT_EQ(Status.get(), 0);
 }
