@@ -45,7 +45,8 @@ void CStandInServer::OnGameMessage(int ClientID, int Type, CUnpacker &Unpacker)
 	case NETMSGTYPE_CL_CHANGEINFO: ApplyInfo(Sender, As<CNetMsg_Cl_ChangeInfo>(pMessage)); break;
 	case NETMSGTYPE_CL_KILL: Kill(Sender); break;
 	case NETMSGTYPE_CL_EMOTICON:
-		SendMessage(EVERYONE, CNetMsg_Sv_Emoticon{ClientID, As<CNetMsg_Cl_Emoticon>(pMessage).m_Emoticon});
+		Sender.m_Emoticon = As<CNetMsg_Cl_Emoticon>(pMessage).m_Emoticon;
+		SendMessage(EVERYONE, CNetMsg_Sv_Emoticon{ClientID, *Sender.m_Emoticon});
 		break;
 	case NETMSGTYPE_CL_VOTE: OnBallot(ClientID, As<CNetMsg_Cl_Vote>(pMessage).m_Vote); break;
 	case NETMSGTYPE_CL_CALLVOTE: OnCallVote(As<CNetMsg_Cl_CallVote>(pMessage)); break;

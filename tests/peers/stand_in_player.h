@@ -39,6 +39,7 @@ struct CStandInPlayer
 	int m_Latency = 0;
 	int m_SpectatorID = SPECTATE_FREE_VIEW;
 	bool m_ShowOthers = true;
+	std::optional<int> m_Emoticon; // the last one sent
 
 	bool m_Alive = false;
 	int m_SpawnTick = 0; // the earliest

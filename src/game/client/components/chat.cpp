@@ -60,9 +60,10 @@ void CChat::OnReset()
 	m_History.StopBrowsing();
 }
 
-void CChat::OnStateChange(int, int OldState)
+void CChat::OnStateChange(int NewState, int OldState)
 {
-	if(OldState > IClient::STATE_CONNECTING)
+	// Also on going offline, or an input hidden behind the menus would keep the keyboard from them.
+	if(OldState > IClient::STATE_CONNECTING && NewState != IClient::STATE_OFFLINE)
 		return;
 	m_Mode = MODE_NONE;
 	std::ranges::fill(m_aLines, CLine());

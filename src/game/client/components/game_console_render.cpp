@@ -84,9 +84,9 @@ const char *CGameConsole::Prompt() const
 {
 	if(m_ConsoleType == CONSOLETYPE_LOCAL)
 		return "> ";
-	if(Client()->m_State != IClient::STATE_ONLINE)
-		return "NOT CONNECTED> ";
-	return Client()->RconAuthed() ? "rcon> " : "ENTER PASSWORD> ";
+	if(Client()->RconAuthed())
+		return "rcon> ";
+	return Client()->m_State == IClient::STATE_ONLINE ? "ENTER PASSWORD> " : "NOT CONNECTED> ";
 }
 
 // A long input grows upwards. Returns its top.
