@@ -108,10 +108,9 @@ TEST_F(CRealOverlays, ConsolesLogInAndCallAVoteThatAKeyDecides)
 	m_Client.Screenshot("local_console");
 	Enter(" spectate 15 idle");
 	ASSERT_TRUE(m_Client.WaitUntil([this] { return m_Server.NumGameMessages(NETMSGTYPE_CL_CALLVOTE) == 1; }));
-	Enter("dbg_tuning 1; debug 1");
 	m_Client.Tap("Escape");
-	Settle();
-	m_Client.Screenshot("vote_and_debug");
+	m_Server.SendMessage(0, CNetMsg_Sv_VoteStatus{.m_Yes = 3, .m_No = 2, .m_Pass = 3, .m_Total = 8});
+	m_Client.Screenshot("vote");
 	m_Client.Tap("F3");
 	EXPECT_TRUE(m_Client.WaitUntil([this] { return m_Server.Player(BOB)->m_Team == TEAM_SPECTATORS; }));
 	EXPECT_EQ(m_Client.CountInLog("sesame"), 0);

@@ -141,8 +141,12 @@ void CGameConsole::RenderChosenCandidate(CTextCursor *pCursor, const char *pName
 	RenderTools()->DrawRoundRect(
 		Left - BOX_OVERHANG, pCursor->m_Y, NameWidth + BOX_PADDING.x, FONT_SIZE + BOX_PADDING.y, FONT_SIZE / 3);
 	Graphics()->QuadsEnd();
+
+	// The usual dark outline would only smudge dark letters.
 	TextRender()->SetColor(CHOSEN_TEXT_COLOR);
+	TextRender()->TextOutlineColor(0.0f, 0.0f, 0.0f, 0.0f);
 	TextRender()->TextEx(pCursor, pName, -1);
+	TextRender()->ResetColors();
 
 	float &Offset = CurrentConsole().m_CompletionRenderOffset;
 	if(Left < LEFT)
