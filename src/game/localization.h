@@ -8,6 +8,7 @@
 
 #include "base/tl/sorted_array.h"
 
+#include <cstddef>
 #include <memory>
 
 class IConsole;
@@ -62,3 +63,9 @@ private:
 	mutable const char *m_pCurrent = nullptr;
 	mutable int m_Version = -1;
 };
+
+// For tables of labels: "Jump"_loc. Like Localize, it marks the text as one that the translations must have.
+inline CLocConstString operator""_loc(const char *pText, size_t)
+{
+	return pText;
+}
