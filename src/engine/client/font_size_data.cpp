@@ -10,29 +10,27 @@
 #include <bit>
 #include <utility>
 
-namespace
-{
 // A glyph that is larger than a cell can be is cropped.
-constexpr int MAX_CELL_SIDE = 128;
-constexpr int MAX_CELLS = 4096;
-constexpr int MAX_TEXTURE_SIDE = 4096;
-constexpr int64_t CELL_REUSE_TIME = time_freq();
+static constexpr int MAX_CELL_SIDE = 128;
+static constexpr int MAX_CELLS = 4096;
+static constexpr int MAX_TEXTURE_SIDE = 4096;
+static constexpr int64_t CELL_REUSE_TIME = time_freq();
 
-int gs_FontMemoryUsage = 0;
+static int gs_FontMemoryUsage = 0;
 
-int OutlineThickness(int FontSize)
+static int OutlineThickness(int FontSize)
 {
 	if(FontSize > 36)
 		return 4;
 	return FontSize >= 18 ? 2 : 1;
 }
 
-int CellSide(int GlyphSide, int Margin)
+static int CellSide(int GlyphSide, int Margin)
 {
 	return static_cast<int>(std::bit_ceil<unsigned>(std::clamp(GlyphSide + 2 * Margin, 2, MAX_CELL_SIDE)));
 }
 
-unsigned char Coverage(const FT_Bitmap &Bitmap, int x, int y)
+static unsigned char Coverage(const FT_Bitmap &Bitmap, int x, int y)
 {
 	const unsigned char *pRow = Bitmap.buffer + y * Bitmap.pitch;
 	if(Bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
@@ -40,6 +38,8 @@ unsigned char Coverage(const FT_Bitmap &Bitmap, int x, int y)
 	return pRow[x];
 }
 
+namespace
+{
 // The pixels of one cell, of which a glyph with its margins takes the top-left Width x Height.
 struct CCellImage
 {
@@ -197,8 +197,10 @@ const CFontChar *CFontSizeData::Add(int Chr, const FT_GlyphSlotRec &Glyph, int64
 	Char.m_OffsetX = (Glyph.bitmap_left - 1) / Size;
 	Char.m_OffsetY = (m_FontSize - Glyph.bitmap_top) / Size;
 	Char.m_AdvanceX = WholePixels(Glyph.advance.x) / Size;
-	Char.m_Left = static_cast<float>(SlotID % m_Columns) / m_Columns;
-	Char.m_Top = static_cast<float>(SlotID / m_Columns) / m_Rows;
+	const int Column = SlotID % m_Columns;
+	const int Row = SlotID / m_Columns;
+	Char.m_Left = static_cast<float>(Column) / m_Columns;
+	Char.m_Top = static_cast<float>(Row) / m_Rows;
 	Char.m_Right = Char.m_Left + static_cast<float>(Width) / TextureWidth();
 	Char.m_Bottom = Char.m_Top + static_cast<float>(Height) / TextureHeight();
 	Char.m_TouchTime = Now;

@@ -14,12 +14,10 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr float NEAR_PLANE = 1.0f;
-constexpr float FAR_PLANE = 10.0f;
+static constexpr float NEAR_PLANE = 1.0f;
+static constexpr float FAR_PLANE = 10.0f;
 
-GLenum PlainFormat(int Format)
+static GLenum PlainFormat(int Format)
 {
 	switch(Format)
 	{
@@ -29,7 +27,7 @@ GLenum PlainFormat(int Format)
 	}
 }
 
-GLenum CompressedFormat(int Format)
+static GLenum CompressedFormat(int Format)
 {
 	switch(Format)
 	{
@@ -39,12 +37,11 @@ GLenum CompressedFormat(int Format)
 	}
 }
 
-void FlipRows(unsigned char *pPixels, size_t Pitch, int Height)
+static void FlipRows(unsigned char *pPixels, size_t Pitch, int Height)
 {
 	for(int Top = 0, Bottom = Height - 1; Top < Bottom; Top++, Bottom--)
 		std::swap_ranges(pPixels + Top * Pitch, pPixels + (Top + 1) * Pitch, pPixels + Bottom * Pitch);
 }
-} // namespace
 
 int CGraphics_OpenGL::Init()
 {
@@ -154,7 +151,8 @@ void CGraphics_OpenGL::BindTexture(int Slot)
 void CGraphics_OpenGL::ScreenshotDirect(const char *pFilename)
 {
 	const size_t Pitch = static_cast<size_t>(m_ScreenWidth) * CImageInfo::BytesPerPixel(CImageInfo::FORMAT_RGB);
-	const auto pPixels = mem_alloc_array(unsigned char, Pitch *m_ScreenHeight);
+	const size_t Size = Pitch * m_ScreenHeight;
+	const auto pPixels = mem_alloc_array(unsigned char, Size);
 	if(!pPixels)
 		return;
 	glReadPixels(0, 0, m_ScreenWidth, m_ScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, pPixels.get());

@@ -11,18 +11,16 @@
 #include <array>
 #include <cstdlib>
 
-namespace
-{
-constexpr int FALLBACK_WIDTH = 640;
-constexpr int FALLBACK_HEIGHT = 480;
+static constexpr int FALLBACK_WIDTH = 640;
+static constexpr int FALLBACK_HEIGHT = 480;
 
-constexpr int COMMON_SIZES[][2] = {{320, 240}, {400, 300}, {640, 480}, {720, 400}, {768, 576}, {800, 600}, {1024, 600},
-	{1024, 768}, {1152, 864}, {1280, 768}, {1280, 800}, {1280, 960}, {1280, 1024}, {1368, 768}, {1400, 1050},
-	{1440, 900}, {1440, 1050}, {1600, 1000}, {1600, 1200}, {1680, 1050}, {1792, 1344}, {1800, 1440}, {1856, 1392},
-	{1920, 1080}, {1920, 1200}, {1920, 1440}, {1920, 2400}, {2048, 1536}};
+static constexpr int COMMON_SIZES[][2] = {{320, 240}, {400, 300}, {640, 480}, {720, 400}, {768, 576}, {800, 600},
+	{1024, 600}, {1024, 768}, {1152, 864}, {1280, 768}, {1280, 800}, {1280, 960}, {1280, 1024}, {1368, 768},
+	{1400, 1050}, {1440, 900}, {1440, 1050}, {1600, 1000}, {1600, 1200}, {1680, 1050}, {1792, 1344}, {1800, 1440},
+	{1856, 1392}, {1920, 1080}, {1920, 1200}, {1920, 1440}, {1920, 2400}, {2048, 1536}};
 
 // Every common size with 24 bits of colour, then every one with 16.
-constexpr auto g_aFakeModes = [] {
+static constexpr auto g_aFakeModes = [] {
 	constexpr size_t NUM_SIZES = std::size(COMMON_SIZES);
 	std::array<CVideoMode, 2 * NUM_SIZES> aModes;
 	for(size_t i = 0; i < NUM_SIZES; i++)
@@ -33,14 +31,14 @@ constexpr auto g_aFakeModes = [] {
 	return aModes;
 }();
 
-int CopyFakeModes(CVideoMode *pModes, int MaxModes)
+static int CopyFakeModes(CVideoMode *pModes, int MaxModes)
 {
 	const int Count = std::clamp(MaxModes, 0, static_cast<int>(g_aFakeModes.size()));
 	std::copy_n(g_aFakeModes.begin(), Count, pModes);
 	return Count;
 }
 
-Uint32 VideoFlags()
+static Uint32 VideoFlags()
 {
 	Uint32 Flags = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
 	if(g_Config.m_DbgResizable)
@@ -52,6 +50,8 @@ Uint32 VideoFlags()
 	return Flags;
 }
 
+namespace
+{
 class CGraphics_SDL : public CGraphics_OpenGL
 {
 public:
@@ -76,6 +76,7 @@ private:
 	bool m_ScreenshotPending = false;
 	char m_aScreenshotName[128] = "";
 };
+} // namespace
 
 int CGraphics_SDL::TryInit()
 {
@@ -193,7 +194,6 @@ void CGraphics_SDL::Swap()
 	if(g_Config.m_GfxFinish)
 		glFinish();
 }
-} // namespace
 
 std::unique_ptr<IEngineGraphics> CreateEngineGraphics()
 {

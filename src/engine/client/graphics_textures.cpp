@@ -10,20 +10,18 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr int RGBA_SIZE = CImageInfo::BytesPerPixel(CImageInfo::FORMAT_RGBA);
-constexpr int LARGEST_SIDE_NEVER_REDUCED = 16;
-constexpr int SHORTEST_FILE_NAME = 3;
+static constexpr int RGBA_SIZE = CImageInfo::BytesPerPixel(CImageInfo::FORMAT_RGBA);
+static constexpr int LARGEST_SIDE_NEVER_REDUCED = 16;
+static constexpr int SHORTEST_FILE_NAME = 3;
 
 // The mean of one channel over the 2 x 2 pixels that begin at pChannel.
-unsigned char Sample(const unsigned char *pChannel, size_t Pitch)
+static unsigned char Sample(const unsigned char *pChannel, size_t Pitch)
 {
 	return (pChannel[0] + pChannel[RGBA_SIZE] + pChannel[Pitch] + pChannel[Pitch + RGBA_SIZE]) / 4;
 }
 
 // An odd side loses its last column or row.
-void HalvePicture(unsigned char *pOut, const unsigned char *pIn, int Width, int Height)
+static void HalvePicture(unsigned char *pOut, const unsigned char *pIn, int Width, int Height)
 {
 	const size_t Pitch = static_cast<size_t>(Width) * RGBA_SIZE;
 	for(int y = 0; y + 1 < Height; y += 2)
@@ -37,7 +35,7 @@ void HalvePicture(unsigned char *pOut, const unsigned char *pIn, int Width, int 
 	}
 }
 
-int64_t SizeWithMipmaps(int64_t Width, int64_t Height, int StoreFormat)
+static int64_t SizeWithMipmaps(int64_t Width, int64_t Height, int StoreFormat)
 {
 	int64_t Pixels = Width * Height;
 	while(Width > 2 && Height > 2)
@@ -48,7 +46,6 @@ int64_t SizeWithMipmaps(int64_t Width, int64_t Height, int StoreFormat)
 	}
 	return Pixels * CImageInfo::BytesPerPixel(StoreFormat);
 }
-} // namespace
 
 void CGraphicsBase::LoadNullTexture()
 {

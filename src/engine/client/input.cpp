@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-namespace
-{
 static_assert(static_cast<int>(SDLK_LAST) == KEY_MOUSE1, "the mouse codes follow SDL's key symbols");
 
-constexpr int KEY_REPEAT_DELAY_MS = 500;
-constexpr int KEY_REPEAT_INTERVAL_MS = 30;
+static constexpr int KEY_REPEAT_DELAY_MS = 500;
+static constexpr int KEY_REPEAT_INTERVAL_MS = 30;
 
+namespace
+{
 // SDL numbers the middle button before the right one, and reports the wheel as buttons 4 and 5.
 struct CMouseButton
 {
@@ -21,8 +21,9 @@ struct CMouseButton
 	int m_HeldKey;
 	int m_EventKey;
 };
+} // namespace
 
-constexpr CMouseButton MOUSE_BUTTONS[] = {
+static constexpr CMouseButton MOUSE_BUTTONS[] = {
 	{SDL_BUTTON_LEFT, KEY_MOUSE1, KEY_MOUSE1},
 	{SDL_BUTTON_RIGHT, KEY_MOUSE2, KEY_MOUSE2},
 	{SDL_BUTTON_MIDDLE, KEY_MOUSE3, KEY_MOUSE3},
@@ -33,6 +34,8 @@ constexpr CMouseButton MOUSE_BUTTONS[] = {
 	{8, KEY_MOUSE8, KEY_MOUSE8},
 };
 
+namespace
+{
 class CInput : public CInputBase
 {
 public:
@@ -51,6 +54,7 @@ private:
 	IEngineGraphics *m_pGraphics = nullptr;
 	bool m_Grabbed = false;
 };
+} // namespace
 
 void CInput::Init()
 {
@@ -144,7 +148,6 @@ int CInput::Update()
 	}
 	return 0;
 }
-} // namespace
 
 std::unique_ptr<IEngineInput> CreateEngineInput()
 {

@@ -3,15 +3,13 @@
 #include "base/math.h"
 #include "engine/sound.h"
 
-namespace
-{
-constexpr int HEARING_RANGE = 1500; // world units
-constexpr int MAX_OUTPUT = 32767;
-constexpr int VOLUME_BITS = 8;
+static constexpr int HEARING_RANGE = 1500; // world units
+static constexpr int MAX_OUTPUT = 32767;
+static constexpr int VOLUME_BITS = 8;
 
 // The step is fixed at compile time because this loop is where the mixer spends its time.
 template<int CHANNELS>
-void AddFrames(int32_t *pSums, const int16_t *pIn, int Frames, int LeftVolume, int RightVolume)
+static void AddFrames(int32_t *pSums, const int16_t *pIn, int Frames, int LeftVolume, int RightVolume)
 {
 	for(int i = 0; i < Frames; i++, pSums += 2, pIn += CHANNELS)
 	{
@@ -20,11 +18,10 @@ void AddFrames(int32_t *pSums, const int16_t *pIn, int Frames, int LeftVolume, i
 	}
 }
 
-int Fade(int Volume, int Distance)
+static int Fade(int Volume, int Distance)
 {
 	return Volume * (HEARING_RANGE - Distance) / HEARING_RANGE;
 }
-} // namespace
 
 CMixer::CMixer() : m_Lock(lock_create()) {}
 

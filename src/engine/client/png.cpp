@@ -19,28 +19,28 @@
 #include <cstdlib>
 #include <optional>
 
-namespace
-{
 using CBytes = std::span<const unsigned char>;
 
-constexpr unsigned MAX_SIDE = 16384;
-constexpr size_t MAX_PIXELS = 8192 * 8192;
-constexpr int64_t MAX_FILE_SIZE = 512 * 1024 * 1024;
-constexpr int BITS_PER_CHANNEL = 8;
+static constexpr unsigned MAX_SIDE = 16384;
+static constexpr size_t MAX_PIXELS = 8192 * 8192;
+static constexpr int64_t MAX_FILE_SIZE = 512 * 1024 * 1024;
+static constexpr int BITS_PER_CHANNEL = 8;
 
-constexpr size_t SIGNATURE_SIZE = 8;
-constexpr size_t FIELD_SIZE = 4;
-constexpr size_t CHUNK_OVERHEAD = 3 * FIELD_SIZE;
-constexpr size_t HEADER_DATA_SIZE = 13;
-constexpr size_t HEADER_END = SIGNATURE_SIZE + CHUNK_OVERHEAD + HEADER_DATA_SIZE;
+static constexpr size_t SIGNATURE_SIZE = 8;
+static constexpr size_t FIELD_SIZE = 4;
+static constexpr size_t CHUNK_OVERHEAD = 3 * FIELD_SIZE;
+static constexpr size_t HEADER_DATA_SIZE = 13;
+static constexpr size_t HEADER_END = SIGNATURE_SIZE + CHUNK_OVERHEAD + HEADER_DATA_SIZE;
 
-uint32_t ReadBigEndian(const unsigned char *pBytes)
+static uint32_t ReadBigEndian(const unsigned char *pBytes)
 {
 	CBigEndian32 Number;
 	mem_copy(Number.m_aBytes, pBytes, sizeof(Number));
 	return Number.Get();
 }
 
+namespace
+{
 struct CChunk
 {
 	CBytes m_Bytes;
@@ -54,9 +54,10 @@ struct CChunk
 		return Crc == ReadBigEndian(m_Bytes.last(FIELD_SIZE).data());
 	}
 };
+} // namespace
 
 // Takes the next chunk off the front; nothing when no whole chunk is left.
-std::optional<CChunk> TakeChunk(CBytes *pRest)
+static std::optional<CChunk> TakeChunk(CBytes *pRest)
 {
 	if(pRest->size() < CHUNK_OVERHEAD)
 		return std::nullopt;
@@ -68,6 +69,8 @@ std::optional<CChunk> TakeChunk(CBytes *pRest)
 	return Chunk;
 }
 
+namespace
+{
 // Follows a zlib stream without keeping its output.
 class CStreamCheck
 {
@@ -99,13 +102,14 @@ private:
 	size_t m_ExpectedSize;
 	int m_Status;
 };
+} // namespace
 
-size_t FilteredSize(const png_t &Png)
+static size_t FilteredSize(const png_t &Png)
 {
 	return (static_cast<size_t>(Png.width) * Png.bpp + 1) * Png.height;
 }
 
-bool HoldsAllPixels(CBytes Chunks, size_t FilteredSize)
+static bool HoldsAllPixels(CBytes Chunks, size_t FilteredSize)
 {
 	CStreamCheck Stream(FilteredSize);
 	while(const std::optional<CChunk> Chunk = TakeChunk(&Chunks))
@@ -118,6 +122,8 @@ bool HoldsAllPixels(CBytes Chunks, size_t FilteredSize)
 	return false;
 }
 
+namespace
+{
 // Serves pnglite the start of a file up to the end of its header, and then only the chunks that it needs.
 class CChunkFeed
 {
@@ -155,8 +161,9 @@ private:
 	CBytes m_Current;
 	CBytes m_Rest;
 };
+} // namespace
 
-unsigned AppendToFile(void *pData, size_t Size, size_t Count, void *pUser)
+static unsigned AppendToFile(void *pData, size_t Size, size_t Count, void *pUser)
 {
 	array<unsigned char> *pFile = static_cast<array<unsigned char> *>(pUser);
 	const int Start = pFile->size();
@@ -166,18 +173,17 @@ unsigned AppendToFile(void *pData, size_t Size, size_t Count, void *pUser)
 }
 
 // pnglite writes a few bytes behind its own buffer when a picture compresses badly.
-void *AllocateWithSlack(size_t Size)
+static void *AllocateWithSlack(size_t Size)
 {
 	constexpr size_t SLACK = 64;
 	return std::calloc(Size + SLACK, 1);
 }
 
-bool IsSaneSize(unsigned Width, unsigned Height)
+static bool IsSaneSize(unsigned Width, unsigned Height)
 {
 	return Width > 0 && Width <= MAX_SIDE && Height > 0 && Height <= MAX_SIDE &&
 		static_cast<size_t>(Width) * Height <= MAX_PIXELS;
 }
-} // namespace
 
 EPngResult DecodePng(std::span<const unsigned char> File, CImageInfo *pImage)
 {

@@ -7,23 +7,21 @@
 
 #include <cstdio>
 
-namespace
-{
-constexpr int BITS_PER_SAMPLE = 16;
-constexpr int MAX_CHANNELS = 2;
+static constexpr int BITS_PER_SAMPLE = 16;
+static constexpr int MAX_CHANNELS = 2;
 
-IOINTERNAL *File(void *pID)
+static IOINTERNAL *File(void *pID)
 {
 	return static_cast<IOINTERNAL *>(pID);
 }
 
-int32_t ReadData(void *pID, void *pBuffer, int32_t Size)
+static int32_t ReadData(void *pID, void *pBuffer, int32_t Size)
 {
 	return static_cast<int32_t>(io_read(File(pID), pBuffer, Size));
 }
 
 // The decoder is told that it cannot seek, so it reads the file once from start to end.
-WavpackStreamReader64 gs_Reader = {
+static WavpackStreamReader64 gs_Reader = {
 	.read_bytes = ReadData,
 	.write_bytes = nullptr,
 	.get_pos = [](void *pID) { return io_tell(File(pID)); },
@@ -36,12 +34,15 @@ WavpackStreamReader64 gs_Reader = {
 	.close = nullptr,
 };
 
+namespace
+{
 struct CDecoderCloser
 {
 	void operator()(WavpackContext *pDecoder) const { WavpackCloseFile(pDecoder); }
 };
+} // namespace
 
-bool UnpackFrames(WavpackContext *pDecoder, CSample *pSample)
+static bool UnpackFrames(WavpackContext *pDecoder, CSample *pSample)
 {
 	const int64_t NumFrames = WavpackGetNumSamples64(pDecoder);
 	if(NumFrames < 0 || NumFrames > CSample::MAX_FRAMES)
@@ -64,7 +65,6 @@ bool UnpackFrames(WavpackContext *pDecoder, CSample *pSample)
 	}
 	return WavpackGetNumErrors(pDecoder) == 0;
 }
-} // namespace
 
 std::optional<CSample> ReadWavPack(IOINTERNAL *pFile, const char *pFilename)
 {

@@ -12,18 +12,18 @@
 #include <algorithm>
 #include <atomic>
 
-namespace
-{
-constexpr int OUTPUT_CHANNELS = 2;
+static constexpr int OUTPUT_CHANNELS = 2;
 
 // The two settings have no limits of their own.
-constexpr int MIN_RATE = 1000;
-constexpr int MAX_RATE = 384000;
-constexpr int MAX_BUFFER_FRAMES = 32768;
+static constexpr int MIN_RATE = 1000;
+static constexpr int MAX_RATE = 384000;
+static constexpr int MAX_BUFFER_FRAMES = 32768;
 
 // What a load answers without a device: not -1, which callers would take for a missing file.
-constexpr int SILENT_SAMPLE = 1;
+static constexpr int SILENT_SAMPLE = 1;
 
+namespace
+{
 class CSound : public IEngineSound
 {
 public:
@@ -58,6 +58,7 @@ private:
 	std::atomic<bool> m_Stress = false;
 	std::atomic<bool> m_Debug = false;
 };
+} // namespace
 
 void CSound::SdlCallback(void *pUser, Uint8 *pStream, int Len)
 {
@@ -153,7 +154,6 @@ int CSound::Play(int ChannelID, int SampleID, int Flags)
 {
 	return m_Mixer.Play(ChannelID, SampleID, Flags, 0.0f, 0.0f);
 }
-} // namespace
 
 std::unique_ptr<IEngineSound> CreateEngineSound()
 {

@@ -7,43 +7,40 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
 // A word that is too long for any line is cut, but never so that a stub shorter than this ends a line.
-constexpr int SHORTEST_CUT = 4;
-constexpr int MAX_PIXEL_SIZE = 16384;
+static constexpr int SHORTEST_CUT = 4;
+static constexpr int MAX_PIXEL_SIZE = 16384;
 
-float Snap(float Value, float PixelsPerUnit)
+static float Snap(float Value, float PixelsPerUnit)
 {
 	// Without it, rounding errors would move a position that is already on a pixel to its neighbour.
 	constexpr float TOLERANCE = 1.0f / 256.0f;
 	return std::trunc(Value * PixelsPerUnit + std::copysign(TOLERANCE, Value)) / PixelsPerUnit;
 }
 
-int PeekChar(const char *pText)
+static int PeekChar(const char *pText)
 {
 	return str_utf8_decode(&pText);
 }
 
-bool IsSeparator(char Byte)
+static bool IsSeparator(char Byte)
 {
 	return Byte == ' ' || Byte == '\t' || Byte == '\n';
 }
 
 // Each separator is a word of its own.
-const char *WordEnd(const char *pText, const char *pEnd)
+static const char *WordEnd(const char *pText, const char *pEnd)
 {
 	return IsSeparator(*pText) ? pText + 1 : std::find_if(pText, pEnd, IsSeparator);
 }
 
-const char *TextEnd(const char *pText, int Length)
+static const char *TextEnd(const char *pText, int Length)
 {
 	int Count = 0;
 	while(Count != Length && pText[Count])
 		Count++;
 	return pText + Count;
 }
-} // namespace
 
 std::optional<CPixelGrid> CPixelGrid::Of(IGraphics *pGraphics)
 {

@@ -73,6 +73,7 @@ private:
 	CFont *m_pDefaultFont = nullptr;
 	array<CPlacedChar> m_Placed; // kept between texts for its storage
 };
+} // namespace
 
 CTextRender::~CTextRender()
 {
@@ -155,7 +156,6 @@ void CTextRender::TextEx(CTextCursor *pCursor, const char *pText, int Length)
 	DrawPlaced(SizeData, CFontSizeData::TEXTURE_OUTLINES, OutlineColor, Size);
 	DrawPlaced(SizeData, CFontSizeData::TEXTURE_GLYPHS, m_TextColor, Size);
 }
-} // namespace
 
 std::unique_ptr<IEngineTextRender> CreateEngineTextRender()
 {
