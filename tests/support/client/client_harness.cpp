@@ -31,7 +31,8 @@ CApplication::CParts CClientHarness::CreateApplication(const CArguments &Argumen
 		m_ArgumentPointers.push_back(Argument.c_str());
 
 	m_pApplication = std::make_unique<CApplication>(static_cast<int>(m_Arguments.size()), m_ArgumentPointers.data());
-	return {&Graphics(), &Sound(), &Input(), &TextRender(), Editor(), GameClient()};
+	IEngineTextRender *pTextRender = m_pRealTextRender ? m_pRealTextRender.get() : &TextRender();
+	return {&Graphics(), &Sound(), &Input(), pTextRender, Editor(), GameClient()};
 }
 
 bool CClientHarness::Start(const CArguments &Arguments)

@@ -48,6 +48,10 @@ public:
 	// Shuts down, if the test has not.
 	~CClientHarness();
 
+	// Before Start: FreeType lays the text out in place of the fake, which allocates. Nothing of it is recorded, and
+	// the glyphs go nowhere, since there is no OpenGL context.
+	void UseRealTextRender() { m_pRealTextRender = CreateEngineTextRender(); }
+
 	// Everything up to the first frame, given the command line's arguments. The devices can be set up before; the
 	// services exist only afterwards.
 	bool Start(const CArguments &Arguments = {});
@@ -119,6 +123,7 @@ private:
 	// In main's order, so that they go in main's order.
 	std::unique_ptr<CApplication> m_pApplication;
 	std::unique_ptr<CFakeDevices> m_pDevices = std::make_unique<CFakeDevices>();
+	std::unique_ptr<IEngineTextRender> m_pRealTextRender;
 	std::unique_ptr<IEditor> m_pEditor;
 	std::shared_ptr<IGameClient> m_pGameClient;
 

@@ -50,6 +50,10 @@ CClientProcess::~CClientProcess()
 
 void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 {
+	Kill();
+	if(!FileExists(SavePath("masters.cfg")))
+		WriteMasters();
+
 	// Only a grabbed mouse loses no movement. Nothing may ask a name server.
 	std::vector<std::string> CommandLine = {m_Executable, "gfx_fullscreen 0", "inp_grab 1", "cl_cpu_throttle 1",
 		"cl_version_server localhost", "gfx_screen_width " + std::to_string(m_Width),
@@ -60,7 +64,7 @@ void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 	std::vector<std::string> Environment = {"HOME=" + SandboxDir(), "DISPLAY=" + m_Display.Name(),
 		"SDL_VIDEO_WINDOW_POS=0,0", "LD_PRELOAD=" FRAME_COUNTER_LIBRARY, "FRAME_COUNTER_FILE=" + FrameCounterPath(),
 		"ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0", "LP_NUM_THREADS=2", "MESA_SHADER_CACHE_DISABLE=true"};
-	Environment.insert(Environment.end(), m_Environment.begin(), m_Environment.end());
+	Environment.insert(Environment.begin(), m_Environment.begin(), m_Environment.end());
 
 	const std::vector<char *> apArguments = Pointers(CommandLine);
 	const std::vector<char *> apEnvironment = Pointers(Environment);
@@ -79,9 +83,6 @@ void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 
 bool CClientProcess::Start(const std::vector<std::string> &Arguments)
 {
-	Kill();
-	if(!FileExists(SavePath("masters.cfg")))
-		WriteMasters();
 	Launch(Arguments);
 	return WaitForLog("[client]: version ") && WaitFrames(FRAMES_TO_REACT);
 }

@@ -37,11 +37,14 @@ public:
 
 	// Returns when the client has finished loading. The arguments are console commands.
 	bool Start(const std::vector<std::string> &Arguments = {});
+	// The same without waiting.
+	void Launch(const std::vector<std::string> &Arguments = {});
 	// By the quit keys. Both tell whether the client ended with status 0, which a sanitizer's report would prevent.
 	bool Quit();
 	bool WaitForExit();
 	void Kill();
 	bool IsRunning();
+	pid_t ProcessID() const { return m_Process; }
 
 	template<class T>
 	void AddPeer(T *pPeer)
@@ -54,6 +57,8 @@ public:
 	bool WaitUntil(const std::function<bool()> &Condition);
 	bool WaitForLog(const std::string &Text, int Count = 1);
 	bool WaitFrames(int Count);
+	// Shown in all runs so far.
+	long NumFrames() const;
 
 	// What this run has printed.
 	std::string Log() const;
@@ -77,13 +82,12 @@ public:
 	void Screenshot(const std::string &Name);
 
 	std::string m_Executable = BUILD_DIR "/vellorium";
+	// Comes first, and so overrides what is set otherwise.
 	std::vector<std::string> m_Environment = {"SDL_AUDIODRIVER=dummy"};
 
 private:
-	void Launch(const std::vector<std::string> &Arguments);
 	void Send(const std::string &XdotoolArguments);
 	std::pair<int, int> PointerPosition() const;
-	long NumFrames() const;
 
 	int m_Width;
 	int m_Height;
