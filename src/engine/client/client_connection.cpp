@@ -165,10 +165,11 @@ void CClient::EnterGame()
 	if(!IsInSession() || m_MapStage != MAP_SET_UP)
 		return;
 
-	// If the server invites the client in again, the game side must first let go of the snapshots that are dropped.
-	SetState(STATE_LOADING);
+	// A client that is already in answers and plays on. Going back to loading would make the game side let go of the
+	// map, which it can't set up a second time.
 	SendEnterGame();
-	OnEnterGame();
+	if(m_State != STATE_ONLINE)
+		OnEnterGame();
 }
 
 void CClient::OnEnterGame()

@@ -234,16 +234,11 @@ TEST_F(ClientSnapshots, AServerThatNeverNamesABaseCannotFillTheMemory)
 	Show(1500);
 }
 
-TEST_F(ClientSnapshots, TheGameSideIsToldBeforeItsSnapshotsGo)
+TEST_F(ClientSnapshots, TheGameSideMayDisconnectOnSeeingASnapshot)
 {
 	GoOnline();
-	m_pServer->SendGame(CNetMsg_Sv_ReadyToEnter::TYPE);
-	Frame();
-	EXPECT_EQ(Game().m_States.back(), IClient::STATE_LOADING);
-	EXPECT_EQ(Client()->SnapNumItems(IClient::SNAP_CURRENT), 0);
-
 	Game().m_OnNewSnapshot = [&] { Client()->Disconnect(); };
-	for(const int Tick : {1, 2, 3, 4})
+	for(const int Tick : {103, 104, 105})
 		TellEmptySnapshot(Tick);
 	EXPECT_TRUE(RunUntilState(IClient::STATE_OFFLINE));
 }

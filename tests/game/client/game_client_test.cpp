@@ -130,6 +130,16 @@ TEST_F(CGameClientTest, NoValueInASnapshotDoesHarm)
 	EXPECT_EQ(Client()->m_State, IClient::STATE_ONLINE);
 }
 
+TEST_F(CGameClientTest, ASecondInvitationToEnterLeavesTheWorldInPlace)
+{
+	ASSERT_TRUE(Start() && JoinLayout());
+	Deliver(CNetMsg_Sv_ReadyToEnter{});
+	RunFor(1000);
+	EXPECT_EQ(Client()->m_State, IClient::STATE_ONLINE);
+	EXPECT_NE(Game().m_Layers.GameLayer(), nullptr);
+	EXPECT_EQ(Game().m_PredictedChar.m_Pos, Local().m_Core.m_Pos);
+}
+
 TEST(Evolve, ARealGapIsExactAndAnAbsurdOneIsCutShort)
 {
 	const CCollision Void;
