@@ -11,10 +11,11 @@ namespace
 class CRealGame : public testing::Test
 {
 protected:
-	bool Connect(CClientProcess &Client)
+	bool Connect(CClientProcess &Client, std::vector<std::string> Arguments = {})
 	{
 		Client.AddPeer(&m_Server);
-		return Client.Start({"cl_show_welcome 0", "connect " + m_Server.AddressText()}) && Client.WaitUntil([this] {
+		Arguments.insert(Arguments.end(), {"cl_show_welcome 0", "connect " + m_Server.AddressText()});
+		return Client.Start(Arguments) && Client.WaitUntil([this] {
 			return m_Server.Player(0) && (Core().m_Input.m_PlayerFlags & PLAYERFLAG_PLAYING);
 		});
 	}
@@ -56,6 +57,29 @@ TEST_F(CRealGame, KeysAndMouseRunJumpAimAndHookWithSound)
 
 	EXPECT_TRUE(Client.WaitUntil([] { return ReadFile("audio.raw").find_first_not_of('\0') != std::string::npos; }));
 	EXPECT_TRUE(Client.Quit());
+}
+
+// Full screen without the grab is what a first launch gets.
+TEST_F(CRealGame, WithoutTheGrabTheMouseAimsBeyondTheScreensEdge)
+{
+	ASSERT_TRUE(m_Server.Start("maps/race1.map"));
+	for(const char *pMode : {"gfx_fullscreen 1", "gfx_fullscreen 0"})
+	{
+		SCOPED_TRACE(pMode);
+		CClientProcess Client(640, 480);
+		ASSERT_TRUE(m_Server.ChangeMap("maps/race1.map") && Connect(Client, {pMode, "inp_grab 0"}));
+
+		// Movement between reading the pointer and putting it back is lost, so the distances are not exact.
+		EXPECT_TRUE(Client.WaitUntil([&] {
+			Client.MoveMouse(0, -100);
+			return Core().m_Input.m_TargetY < -350;
+		}));
+		EXPECT_LT(std::abs(Core().m_Input.m_TargetX), 5) << "the aim drifts";
+
+		EXPECT_TRUE(Client.Quit());
+		EXPECT_EQ(Client.CountInLog("unable to set video mode"), 0);
+		m_Server.Poll();
+	}
 }
 
 TEST_F(CRealGame, ACrowdIsDrawnWithoutAMissingFileInBothWindowShapes)

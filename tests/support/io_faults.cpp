@@ -14,6 +14,7 @@ struct CFaults
 	std::optional<size_t> m_FreeBytes;
 	bool m_KillWhenFull = false;
 	bool m_FailRenames = false;
+	bool m_FailSockets = false;
 };
 } // namespace
 
@@ -32,6 +33,7 @@ size_t __real_fwrite(const void *pData, size_t Size, size_t Count, FILE *pFile);
 int __real_fflush(FILE *pFile);
 int __real_fclose(FILE *pFile);
 int __real_rename(const char *pOld, const char *pNew);
+int __real_socket(int Domain, int Type, int Protocol);
 
 size_t __wrap_fwrite(const void *pData, size_t Size, size_t Count, FILE *pFile)
 {
@@ -69,6 +71,11 @@ int __wrap_rename(const char *pOld, const char *pNew)
 {
 	return gs_Faults.m_FailRenames ? Fail(EACCES) : __real_rename(pOld, pNew);
 }
+
+int __wrap_socket(int Domain, int Type, int Protocol)
+{
+	return gs_Faults.m_FailSockets ? Fail(EAFNOSUPPORT) : __real_socket(Domain, Type, Protocol);
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -91,4 +98,9 @@ CKillWhileWriting::CKillWhileWriting(size_t Bytes)
 CFailingRename::CFailingRename()
 {
 	gs_Faults.m_FailRenames = true;
+}
+
+CNoNetwork::CNoNetwork()
+{
+	gs_Faults.m_FailSockets = true;
 }

@@ -1,5 +1,5 @@
-// Makes the program's file operations fail for as long as one of these objects lives. The standard streams and the
-// tests' own WriteFile are not affected.
+// Makes the program's file or socket operations fail for as long as one of these objects lives. The standard streams
+// and the tests' own WriteFile are not affected.
 #pragma once
 
 #include <cstddef>
@@ -32,4 +32,11 @@ class CFailingRename : CIoFault
 {
 public:
 	CFailingRename();
+};
+
+// No socket can be created.
+class CNoNetwork : CIoFault
+{
+public:
+	CNoNetwork();
 };

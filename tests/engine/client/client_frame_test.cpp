@@ -1,4 +1,5 @@
 #include "client_fixture.h"
+#include "support/io_faults.h"
 
 #include "base/clock.h"
 
@@ -41,6 +42,15 @@ TEST(Application, FailedGraphicsIsAFailureThatStillSavesTheSettings)
 	Program.Graphics().m_InitResult = -1;
 	EXPECT_NE(Program.RunToEnd({"player_clan kept"}), 0);
 	EXPECT_EQ(Program.Game().m_NumShutdowns, 0);
+	EXPECT_THAT(ReadFile(SavePath("settings.cfg")), HasSubstr("player_clan \"kept\""));
+}
+
+TEST(Application, AFailedNetworkIsAFailureThatStillSavesTheSettings)
+{
+	CProbedClient Program;
+	const CNoNetwork NoNetwork;
+	EXPECT_EQ(Program.RunToEnd({"player_clan kept", "quit"}), CApplication::STATUS_START_FAILED);
+	EXPECT_TRUE(Program.Log().Has("couldn't start network"));
 	EXPECT_THAT(ReadFile(SavePath("settings.cfg")), HasSubstr("player_clan \"kept\""));
 }
 
