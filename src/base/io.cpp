@@ -18,11 +18,11 @@ static IOINTERNAL *Handle(FILE *pStream)
 // The system opens a directory for reading, and then reports an absurd length for it.
 static IOINTERNAL *OpenForReading(const char *pPath)
 {
-	io_ptr File(Handle(fopen(pPath, "rb")));
+	io_ptr pFile(Handle(fopen(pPath, "rb")));
 	struct stat Status;
-	if(!File || fstat(fileno(Stream(File.get())), &Status) != 0 || S_ISDIR(Status.st_mode))
+	if(!pFile || fstat(fileno(Stream(pFile.get())), &Status) != 0 || S_ISDIR(Status.st_mode))
 		return nullptr;
-	return File.release();
+	return pFile.release();
 }
 
 IOINTERNAL *io_open(const char *pPath, int Mode)

@@ -92,15 +92,15 @@ const MEMCOUNTERS *mem_stats()
 
 void mem_debug_dump(IOINTERNAL *pFile)
 {
-	const io_ptr File(pFile ? pFile : io_open("memory.txt", IO_WRITE));
-	if(!File)
+	const io_ptr pDump(pFile ? pFile : io_open("memory.txt", IO_WRITE));
+	if(!pDump)
 		return;
 	const std::lock_guard Lock(gs_ListMutex);
 	for(const MEMHEADER *pHeader = gs_pNewest; pHeader; pHeader = pHeader->m_pOlder)
 	{
 		char aLine[1024];
 		str_format(aLine, sizeof(aLine), "%s(%d): %d\n", pHeader->m_pFile, pHeader->m_Line, pHeader->m_Size);
-		io_write(File.get(), aLine, str_length(aLine));
+		io_write(pDump.get(), aLine, str_length(aLine));
 	}
 }
 

@@ -32,8 +32,14 @@ struct CMemFreer
 template<typename T>
 using mem_ptr = std::unique_ptr<T, CMemFreer>;
 
-// A tracked block of Count uninitialised elements, as a mem_ptr<Type[]>.
-#define mem_alloc_array(Type, Count) mem_ptr<Type[]>(static_cast<Type *>(mem_alloc(sizeof(Type) * (Count))))
+template<typename T>
+mem_ptr<T[]> mem_alloc_array_debug(const char *pFile, int Line, size_t Count)
+{
+	return mem_ptr<T[]>(static_cast<T *>(mem_alloc_debug(pFile, Line, sizeof(T) * Count, alignof(T))));
+}
+
+// A tracked block of Count uninitialised elements.
+#define mem_alloc_array(Type, Count) mem_alloc_array_debug<Type>(__FILE__, __LINE__, Count)
 
 const MEMCOUNTERS *mem_stats();
 

@@ -28,6 +28,14 @@ void str_append(char *pDest, const char *pSource, int DestSize)
 	pDest[DestSize - 1] = '\0';
 }
 
+std::unique_ptr<char[]> str_duplicate(const char *pText)
+{
+	const int Size = str_length(pText) + 1;
+	auto pCopy = std::make_unique<char[]>(Size);
+	str_copy(pCopy.get(), pText, Size);
+	return pCopy;
+}
+
 int str_format(char *pBuffer, int BufferSize, const char *pFormat, ...)
 {
 	va_list Args;

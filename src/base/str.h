@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <memory>
 
 // Fills the rest of the destination with zeros, so that a record holding it can be compared or stored bytewise.
 void str_copy(char *pDest, const char *pSource, int DestSize);
@@ -20,6 +21,8 @@ void str_append(char (&aDest)[N], const char *pSource)
 {
 	str_append(aDest, pSource, N);
 }
+
+std::unique_ptr<char[]> str_duplicate(const char *pText);
 
 // For a text field read from outside, which may lack its terminator.
 template<size_t N>

@@ -154,7 +154,7 @@
 
 enum
 {
-#define KEY_ENUMERATOR(Enumerator, Code, Name) Enumerator = Code,
+#define KEY_ENUMERATOR(Enumerator, Code, Name) Enumerator = (Code),
 	FOR_EACH_NAMED_KEY(KEY_ENUMERATOR)
 #undef KEY_ENUMERATOR
 };

@@ -7,49 +7,46 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-constexpr float SIZE = CCharacterCore::PHYSICAL_SIZE;
-constexpr float GROUND_REACH = 5.0f; // below the feet
-constexpr float MAX_SPEED = 6000.0f;
+static constexpr float SIZE = CCharacterCore::PHYSICAL_SIZE;
+static constexpr float GROUND_REACH = 5.0f; // below the feet
+static constexpr float MAX_SPEED = 6000.0f;
 
-constexpr float HOOK_START_DISTANCE = SIZE * 1.5f;
-constexpr float HOOK_GRAB_DISTANCE = SIZE + 2.0f;
-constexpr int HOOK_PLAYER_TICKS = 60;
+static constexpr float HOOK_START_DISTANCE = SIZE * 1.5f;
+static constexpr float HOOK_GRAB_DISTANCE = SIZE + 2.0f;
+static constexpr int HOOK_PLAYER_TICKS = 60;
 
 // A hook in the ground lifts better than it lowers, and pulls best the way the player walks.
-constexpr float GROUND_PULL_DISTANCE = 46.0f;
-constexpr float GROUND_PULL_DOWN = 0.3f;
-constexpr float GROUND_PULL_ALONG = 0.95f;
-constexpr float GROUND_PULL_OTHERWISE = 0.75f;
+static constexpr float GROUND_PULL_DISTANCE = 46.0f;
+static constexpr float GROUND_PULL_DOWN = 0.3f;
+static constexpr float GROUND_PULL_ALONG = 0.95f;
+static constexpr float GROUND_PULL_OTHERWISE = 0.75f;
 
-constexpr float PLAYER_PULL_DISTANCE = SIZE * 1.5f;
-constexpr float PLAYER_PULL_ON_OTHER = 1.5f;
-constexpr float PLAYER_PULL_ON_SELF = 0.25f;
+static constexpr float PLAYER_PULL_DISTANCE = SIZE * 1.5f;
+static constexpr float PLAYER_PULL_ON_OTHER = 1.5f;
+static constexpr float PLAYER_PULL_ON_SELF = 0.25f;
 
-constexpr float TOUCH_DISTANCE = SIZE * 1.25f;
-constexpr float PUSH_TO_DISTANCE = SIZE * 1.45f;
-constexpr float PUSH_STRENGTH = 0.75f;
-constexpr float PUSH_DAMPING = 0.85f;
-constexpr float STANDSTILL_SPEED = 0.0001f;
+static constexpr float TOUCH_DISTANCE = SIZE * 1.25f;
+static constexpr float PUSH_TO_DISTANCE = SIZE * 1.45f;
+static constexpr float PUSH_STRENGTH = 0.75f;
+static constexpr float PUSH_DAMPING = 0.85f;
+static constexpr float STANDSTILL_SPEED = 0.0001f;
 
 // Far beyond what the standard tuning reaches, yet safe to multiply and divide a speed by.
-constexpr float MIN_RAMP = 1e-30f;
-constexpr float MAX_RAMP = 1e6f;
+static constexpr float MIN_RAMP = 1e-30f;
+static constexpr float MAX_RAMP = 1e6f;
 
 // Adds up to a limit, but never takes away speed that is already beyond it.
-float SaturatedAdd(float Min, float Max, float Current, float Change)
+static float SaturatedAdd(float Min, float Max, float Current, float Change)
 {
 	if(Change < 0.0f)
 		return Current < Min ? Current : std::max(Min, Current + Change);
 	return Current > Max ? Current : std::min(Max, Current + Change);
 }
 
-vec2 ToVector(int x, int y)
+static vec2 ToVector(int x, int y)
 {
 	return vec2(static_cast<float>(x), static_cast<float>(y));
 }
-} // namespace
 
 float VelocityRamp(float Value, float Start, float Range, float Curvature)
 {

@@ -6,11 +6,9 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr float MIN_BOX_SPEED = 0.00001f;
+static constexpr float MIN_BOX_SPEED = 0.00001f;
 
-uint8_t CollisionValue(uint8_t Index)
+static uint8_t CollisionValue(uint8_t Index)
 {
 	switch(Index)
 	{
@@ -23,11 +21,10 @@ uint8_t CollisionValue(uint8_t Index)
 
 // A blank tile for -1 and for a layer that the map lacks.
 template<class T>
-T TileAt(std::span<const T> Tiles, int Index)
+static T TileAt(std::span<const T> Tiles, int Index)
 {
 	return static_cast<size_t>(Index) < Tiles.size() ? Tiles[Index] : T();
 }
-} // namespace
 
 void CCollision::Init(const CLayers *pLayers)
 {

@@ -10,12 +10,10 @@
 
 CLocalizationDatabase g_Localization;
 
-namespace
-{
-constexpr const char *LOG_SYSTEM = "localization";
+static constexpr const char *LOG_SYSTEM = "localization";
 
 // Moves past the next conversion, such as "%5.2f", and returns it; empty when none is left.
-std::string_view NextConversion(const char *&pText)
+static std::string_view NextConversion(const char *&pText)
 {
 	const char *pStart = strchr(pText, '%');
 	while(pStart && pStart[1] == '%')
@@ -29,7 +27,7 @@ std::string_view NextConversion(const char *&pText)
 	return {pStart, pText};
 }
 
-bool HaveSameConversions(const char *pA, const char *pB)
+static bool HaveSameConversions(const char *pA, const char *pB)
 {
 	while(true)
 	{
@@ -41,12 +39,11 @@ bool HaveSameConversions(const char *pA, const char *pB)
 	}
 }
 
-const char *Translate(const char *pSource, unsigned Hash)
+static const char *Translate(const char *pSource, unsigned Hash)
 {
 	const char *pReplacement = g_Localization.FindString(Hash);
 	return pReplacement && HaveSameConversions(pSource, pReplacement) ? pReplacement : pSource;
 }
-} // namespace
 
 bool CLocalizationDatabase::Load(const char *pFilename, IStorage *pStorage, IConsole *pConsole)
 {
@@ -72,11 +69,7 @@ bool CLocalizationDatabase::Load(const char *pFilename, IStorage *pStorage, ICon
 
 void CLocalizationDatabase::AddString(const char *pSource, const char *pReplacement)
 {
-	const char *pText = pReplacement[0] ? pReplacement : pSource;
-	const int Size = str_length(pText) + 1;
-	CEntry Entry = {str_quickhash(pSource), std::make_unique<char[]>(Size)};
-	str_copy(Entry.m_pReplacement.get(), pText, Size);
-	m_aEntries.add(std::move(Entry));
+	m_aEntries.add({str_quickhash(pSource), str_duplicate(pReplacement[0] ? pReplacement : pSource)});
 }
 
 const char *CLocalizationDatabase::FindString(unsigned Hash) const

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr size_t CHARS_PER_WORD = 4;
-constexpr int CHAR_BIAS = 128;
-} // namespace
+static constexpr size_t CHARS_PER_WORD = 4;
+static constexpr int CHAR_BIAS = 128;
 
 void PackText(std::span<int32_t> Words, const char *pText)
 {

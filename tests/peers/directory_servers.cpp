@@ -13,19 +13,14 @@ struct CListedServer
 	uint8_t m_aPort[2];
 };
 
-void StoreBigEndian(std::span<uint8_t> Bytes, unsigned Value)
-{
-	for(size_t i = 0; i < Bytes.size(); i++)
-		Bytes[i] = Value >> 8 * (Bytes.size() - 1 - i);
-}
-
 CListedServer ListEntry(const NETADDR &Address)
 {
 	constexpr int IPV4_OFFSET = 12;
 	CListedServer Entry = {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff}, {}};
 	const int Offset = Address.m_Type == NET_TYPE_IPV4 ? IPV4_OFFSET : 0;
 	std::copy_n(Address.m_aAddress, sizeof(Entry.m_aAddress) - Offset, Entry.m_aAddress + Offset);
-	StoreBigEndian(Entry.m_aPort, Address.m_Port);
+	Entry.m_aPort[0] = Address.m_Port >> 8;
+	Entry.m_aPort[1] = Address.m_Port & 0xff;
 	return Entry;
 }
 } // namespace
@@ -85,8 +80,8 @@ void CStandInVersionServer::AddStandardMap(const std::string &Name, unsigned Crc
 {
 	CMapVersion &Record = m_StandardMaps.emplace_back();
 	Name.copy(Record.m_aName, sizeof(Record.m_aName));
-	StoreBigEndian(Record.m_aCrc, Crc);
-	StoreBigEndian(Record.m_aSize, Size);
+	Record.m_Crc.Set(Crc);
+	Record.m_Size.Set(Size);
 }
 
 void CStandInVersionServer::OnRequest(const CPacketMagic &Request, const NETADDR &Sender)

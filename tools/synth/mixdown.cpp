@@ -178,8 +178,10 @@ void RoundOffPeaks(CSignal &Signal)
 	constexpr float CEILING = 0.85f;
 	constexpr float SPAN = CEILING - KNEE;
 	for(float &Value : Signal)
+	{
 		if(std::abs(Value) > KNEE)
 			Value = std::copysign(KNEE + SPAN * std::tanh((std::abs(Value) - KNEE) / SPAN), Value);
+	}
 }
 
 // A sound holds one of the mixer's voices until its last frame, so the inaudible end is cut off.

@@ -137,8 +137,10 @@ private:
 			CLayer &Layer = m_Recipe.m_Layers.emplace_back();
 			Layer.m_Source = Source;
 			for(std::string_view Word : Settings)
+			{
 				if(!SetLayer(Layer, Word, Repeat))
 					return false;
+			}
 			m_Word = Source;
 			if(!CanPlay(Layer))
 				return false;

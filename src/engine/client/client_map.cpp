@@ -6,6 +6,7 @@
 #include "engine/message.h"
 #include "engine/shared/config.h"
 #include "engine/shared/file_name.h"
+#include "engine/shared/map_search.h"
 
 // The name comes from a server or a demo, and becomes a part of several file names.
 const char *CClient::CheckMapName(const char *pName)
@@ -13,7 +14,7 @@ const char *CClient::CheckMapName(const char *pName)
 	if(!IsPlainFileName(pName))
 		return "strange character in map name";
 	char aFilename[CMapDownload::MAX_FILENAME_SIZE];
-	return CMapDownload::FormatFilename(aFilename, pName, 0) ? nullptr : "map name is too long";
+	return FormatDownloadedMapPath(aFilename, pName, 0) ? nullptr : "map name is too long";
 }
 
 // Like everything here that can fail, returns null or the reason.
@@ -63,20 +64,11 @@ const char *CClient::LoadMapSearch(const char *pMapName, unsigned WantedCrc)
 {
 	m_pConsole->Printf(IConsole::LEVEL_INFO, "client", "loading map, map=%s wanted crc=%08x", pMapName, WantedCrc);
 
-	char aFilename[CMapDownload::MAX_FILENAME_SIZE];
-	str_format(aFilename, sizeof(aFilename), "maps/%s.map", pMapName);
-	if(!LoadMap(pMapName, aFilename, WantedCrc))
-		return nullptr;
-
-	CMapDownload::FormatFilename(aFilename, pMapName, WantedCrc);
-	const char *pError = LoadMap(pMapName, aFilename, WantedCrc);
-	if(!pError)
-		return nullptr;
-
-	char aFound[IStorage::MAX_PATH_LENGTH];
-	str_format(aFilename, sizeof(aFilename), "%s.map", pMapName);
-	if(m_pStorage->FindFile(aFilename, "maps", IStorage::TYPE_ALL, aFound, sizeof(aFound)))
-		return LoadMap(pMapName, aFound, WantedCrc);
+	const char *pError = nullptr;
+	SearchMap(m_pStorage, pMapName, WantedCrc, [&](const char *pFilename) {
+		pError = LoadMap(pMapName, pFilename, WantedCrc);
+		return !pError;
+	});
 	return pError;
 }
 

@@ -1,21 +1,17 @@
 #include "engine/client/map_download.h"
 
 #include "base/str.h"
+#include "engine/shared/map_search.h"
 
 #include <zlib.h>
 
 static constexpr const char *ERROR_WRITE = "couldn't write the downloaded map";
 
-bool CMapDownload::FormatFilename(char (&aFilename)[MAX_FILENAME_SIZE], const char *pMapName, unsigned Crc)
-{
-	return str_format(aFilename, sizeof(aFilename), "downloadedmaps/%s_%08x.map", pMapName, Crc) < MAX_FILENAME_SIZE;
-}
-
 const char *CMapDownload::Start(IStorage *pStorage, const char *pMapName, unsigned Crc, int TotalSize)
 {
 	Reset();
 	str_copy(m_aMapName, pMapName);
-	if(!FormatFilename(m_aFilename, pMapName, Crc) || !m_File.Open(pStorage, m_aFilename))
+	if(!FormatDownloadedMapPath(m_aFilename, pMapName, Crc) || !m_File.Open(pStorage, m_aFilename))
 		return "couldn't create a file for the map download";
 	m_Crc = Crc;
 	m_TotalSize = TotalSize;

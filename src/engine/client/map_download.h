@@ -11,9 +11,6 @@ class CMapDownload
 public:
 	static constexpr int MAX_FILENAME_SIZE = 256;
 
-	// Where a downloaded map is kept. False when the name had to be cut.
-	static bool FormatFilename(char (&aFilename)[MAX_FILENAME_SIZE], const char *pMapName, unsigned Crc);
-
 	// These three return null, or the reason why the download cannot go on.
 	const char *Start(IStorage *pStorage, const char *pMapName, unsigned Crc, int TotalSize);
 	const char *AddChunk(std::span<const unsigned char> Data);

@@ -44,8 +44,10 @@ public:
 	void RestoreStrings() override
 	{
 		for(const CConfigVariable &Variable : VARIABLES)
+		{
 			if(Variable.m_pString && !Variable.m_pString[0])
 				SetToDefault(Variable);
+		}
 	}
 
 	void Save() override
@@ -54,8 +56,10 @@ public:
 		if(!m_pStorage || !m_File.Open(m_pStorage, SETTINGS_FILE, CStagedFile::ACCESS_OWNER_ONLY))
 			return;
 		for(const CConfigVariable &Variable : VARIABLES)
+		{
 			if(Variable.m_Flags & CONFLAG_SAVE)
 				WriteVariable(Variable);
+		}
 		for(int i = 0; i < m_NumCallbacks; i++)
 			m_aCallbacks[i].m_pfnCallback(this, m_aCallbacks[i].m_pUserData);
 		m_File.Commit();

@@ -16,22 +16,19 @@ struct CConsoleChainLink
 	IConsole::FCommandCallback m_pfnWrapped;
 	void *m_pWrappedUserData;
 };
+} // namespace
 
-void CallChainLink(IConsole::IResult *pResult, void *pUserData)
+static void CallChainLink(IConsole::IResult *pResult, void *pUserData)
 {
 	const CConsoleChainLink *pLink = static_cast<CConsoleChainLink *>(pUserData);
 	pLink->m_pfnCallback(pResult, pLink->m_pUserData, pLink->m_pfnWrapped, pLink->m_pWrappedUserData);
 }
 
 // A running line may overwrite itself, as a binding does that rebinds its own key.
-std::unique_ptr<char[]> CopyLine(const char *pLine)
+static std::unique_ptr<char[]> CopyLine(const char *pLine)
 {
-	const int Size = pLine ? str_length(pLine) + 1 : 1;
-	auto pCopy = std::make_unique<char[]>(Size);
-	str_copy(pCopy.get(), pLine ? pLine : "", Size);
-	return pCopy;
+	return str_duplicate(pLine ? pLine : "");
 }
-} // namespace
 
 CConsole::CConsole(int FlagMask) : m_FlagMask(FlagMask)
 {
@@ -53,8 +50,10 @@ void CConsole::Con_Exec(IResult *pResult, void *pUserData)
 CConsoleCommand *CConsole::FindCommand(const char *pName, int FlagMask) const
 {
 	for(CConsoleCommand *pCommand = m_pFirstCommand; pCommand; pCommand = pCommand->m_pNext)
+	{
 		if((pCommand->m_Flags & FlagMask) && str_comp_nocase(pCommand->m_pName, pName) == 0)
 			return pCommand;
+	}
 	return nullptr;
 }
 
@@ -66,8 +65,10 @@ const CConsoleCommand *CConsole::GetCommandInfo(const char *pName, int FlagMask)
 void CConsole::PossibleCommands(const char *pText, int FlagMask, FPossibleCallback pfnCallback, void *pUserData) const
 {
 	for(const CConsoleCommand *pCommand = m_pFirstCommand; pCommand; pCommand = pCommand->m_pNext)
+	{
 		if((pCommand->m_Flags & FlagMask) && str_find_nocase(pCommand->m_pName, pText))
 			pfnCallback(pCommand->m_pName, pUserData);
+	}
 }
 
 void CConsole::Register(
@@ -171,8 +172,10 @@ void CConsole::ExecuteStatement(int Stroke, CResult &Result)
 bool CConsole::IsRunning(const char *pFilename) const
 {
 	for(const CRunningFile *pFile = m_pRunningFile; pFile; pFile = pFile->m_pOuter)
+	{
 		if(str_comp(pFile->m_pFilename, pFilename) == 0)
 			return true;
+	}
 	return false;
 }
 
@@ -185,7 +188,7 @@ void CConsole::ExecuteFile(const char *pFilename)
 	if(!m_pStorage)
 		return;
 
-	IOINTERNAL *pFile = m_pStorage->OpenFile(pFilename, IO_READ, IStorage::TYPE_ALL);
+	const io_ptr pFile(m_pStorage->OpenFile(pFilename, IO_READ, IStorage::TYPE_ALL));
 	if(!pFile)
 	{
 		Printf(LEVEL_STANDARD, "console", "failed to open '%s'", pFilename);
@@ -196,11 +199,10 @@ void CConsole::ExecuteFile(const char *pFilename)
 	const CRunningFile ThisFile = {pFilename, m_pRunningFile};
 	m_pRunningFile = &ThisFile;
 	CLineReader Reader;
-	Reader.Init(pFile);
+	Reader.Init(pFile.get());
 	while(const char *pLine = Reader.Get())
 		ExecuteLine(pLine);
 	m_pRunningFile = ThisFile.m_pOuter;
-	io_close(pFile);
 }
 
 void CConsole::ParseArguments(int NumArguments, const char *const *ppArguments)

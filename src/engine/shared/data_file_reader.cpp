@@ -5,11 +5,10 @@
 #include "engine/shared/data_file_format.h"
 #include "engine/storage.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <climits>
 #include <span>
+#include <zlib.h>
 
 // Deflate's best case spends two bits on 258 bytes.
 static constexpr int64_t MAX_COMPRESSION_RATIO = 1032;
@@ -17,7 +16,8 @@ static constexpr int64_t MAX_COMPRESSION_RATIO = 1032;
 // Reads from the current position to the end of the file.
 static unsigned ReadCrc(IOINTERNAL *pFile, int64_t *pLength)
 {
-	unsigned char aPiece[64 * 1024];
+	constexpr size_t PIECE_SIZE = 65536;
+	unsigned char aPiece[PIECE_SIZE];
 	uLong Crc = 0;
 	*pLength = 0;
 	while(const size_t Size = io_read(pFile, aPiece, sizeof(aPiece)))
@@ -175,8 +175,10 @@ bool CDataFileReader::COpenFile::ReadTables()
 bool CDataFileReader::COpenFile::CheckTypes() const
 {
 	for(const CDataFileItemType &Type : m_Types)
+	{
 		if(Type.m_Start < 0 || Type.m_Num < 0 || Type.m_Num > m_Header.m_NumItems - Type.m_Start)
 			return Damaged("item type");
+	}
 	return true;
 }
 
@@ -239,13 +241,12 @@ mem_ptr<void> CDataFileReader::COpenFile::ReadStored(int Index)
 bool CDataFileReader::GetCrcSize(
 	IStorage *pStorage, const char *pFilename, int StorageType, unsigned *pCrc, unsigned *pSize)
 {
-	IOINTERNAL *pHandle = pStorage->OpenFile(pFilename, IO_READ, StorageType);
+	const io_ptr pHandle(pStorage->OpenFile(pFilename, IO_READ, StorageType));
 	if(!pHandle)
 		return false;
 	int64_t Length;
-	*pCrc = ReadCrc(pHandle, &Length);
+	*pCrc = ReadCrc(pHandle.get(), &Length);
 	*pSize = static_cast<unsigned>(Length);
-	io_close(pHandle);
 	return true;
 }
 
@@ -331,12 +332,14 @@ void CDataFileReader::GetType(int Type, int *pStart, int *pNum) const
 	if(!m_pFile)
 		return;
 	for(const CDataFileItemType &Entry : m_pFile->m_Types)
+	{
 		if(Entry.m_Type == Type)
 		{
 			*pStart = Entry.m_Start;
 			*pNum = Entry.m_Num;
 			return;
 		}
+	}
 }
 
 int CDataFileReader::FindItemIndex(int Type, int ID) const
@@ -344,8 +347,10 @@ int CDataFileReader::FindItemIndex(int Type, int ID) const
 	int Start, Num;
 	GetType(Type, &Start, &Num);
 	for(int i = Start; i < Start + Num; i++)
+	{
 		if(m_pFile->Item(i).m_ID == ID)
 			return i;
+	}
 	return -1;
 }
 

@@ -4,9 +4,8 @@
 #include "base/mem.h"
 #include "engine/shared/data_file_format.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <zlib.h>
 
 static constexpr int NUM_ITEM_TYPES = 0xffff;
 

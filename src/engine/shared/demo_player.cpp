@@ -5,24 +5,19 @@
 #include "base/str.h"
 #include "engine/console.h"
 #include "engine/shared/file_name.h"
+#include "engine/shared/map_search.h"
 #include "engine/shared/protocol.h"
 #include "engine/shared/snapshot_delta.h"
 #include "engine/shared/staged_file.h"
 #include "engine/storage.h"
 
+#include <algorithm>
 #include <zlib.h>
 
-#include <algorithm>
-
-static constexpr const char *SYSTEM = "demo_player";
+static constexpr const char *LOG_SYSTEM = "demo_player";
 
 // A seek ends this many ticks before the place that was asked for.
 static constexpr int SEEK_LEAD_TICKS = 5;
-
-static constexpr int64_t TickStart(int Tick)
-{
-	return Tick * time_freq() / SERVER_TICK_SPEED;
-}
 
 int CDemoPlayer::Load(IStorage *pStorage, IConsole *pConsole, const char *pFilename, int StorageType)
 {
@@ -31,7 +26,7 @@ int CDemoPlayer::Load(IStorage *pStorage, IConsole *pConsole, const char *pFilen
 	io_ptr pFile(pStorage->OpenFile(pFilename, IO_READ, StorageType));
 	if(!pFile)
 	{
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "could not open '%s'", pFilename);
+		m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "could not open '%s'", pFilename);
 		return -1;
 	}
 
@@ -56,9 +51,10 @@ int CDemoPlayer::Load(IStorage *pStorage, IConsole *pConsole, const char *pFilen
 bool CDemoPlayer::CheckHeader(const char *pFilename)
 {
 	if(!HasDemoMarker(m_Header))
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "'%s' is not a demo file", pFilename);
+		m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "'%s' is not a demo file", pFilename);
 	else if(m_Header.m_Version < CDemoHeader::VERSION)
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "demo version %d is not supported", m_Header.m_Version);
+		m_pConsole->Printf(
+			IConsole::LEVEL_STANDARD, LOG_SYSTEM, "demo version %d is not supported", m_Header.m_Version);
 	else
 		return true;
 	return false;
@@ -73,7 +69,7 @@ void CDemoPlayer::ExtractMap(IStorage *pStorage, IOINTERNAL *pFile) const
 		return;
 
 	char aPath[IStorage::MAX_PATH_LENGTH];
-	str_format(aPath, sizeof(aPath), "downloadedmaps/%s_%08x.map", m_Header.m_aMapName, WantedCrc);
+	FormatDownloadedMapPath(aPath, m_Header.m_aMapName, WantedCrc);
 	const io_ptr pKnownMap(pStorage->OpenFile(aPath, IO_READ, IStorage::TYPE_ALL));
 	CStagedFile Map;
 	if(pKnownMap || !Map.Open(pStorage, aPath))
@@ -103,7 +99,7 @@ void CDemoPlayer::Play()
 {
 	while(m_Info.m_PreviousTick == DEMO_NO_TICK && IsPlaying())
 		DoTick();
-	m_Info.m_CurrentTime = TickStart(m_Info.m_PreviousTick);
+	m_Info.m_CurrentTime = TickToTime(m_Info.m_PreviousTick);
 	m_Info.m_LastUpdate = time_get();
 }
 
@@ -124,7 +120,7 @@ void CDemoPlayer::Update()
 
 	// Playback never runs backwards, not even when the system clock does.
 	m_Info.m_CurrentTime += std::max(truncate_to_int(static_cast<double>(Elapsed) * m_Info.m_Speed), 0);
-	while(m_Info.m_CurrentTime >= TickStart(m_Info.m_CurrentTick))
+	while(m_Info.m_CurrentTime >= TickToTime(m_Info.m_CurrentTick))
 	{
 		if(!DoTick() || m_Info.m_Paused)
 			return;
@@ -133,15 +129,15 @@ void CDemoPlayer::Update()
 	UpdateTickFractions();
 	if(m_Info.m_CurrentTick == m_Info.m_PreviousTick || m_Info.m_CurrentTick == m_Info.m_NextTick)
 	{
-		m_pConsole->Printf(IConsole::LEVEL_INFO, SYSTEM, "tick error prev=%d cur=%d next=%d", m_Info.m_PreviousTick,
+		m_pConsole->Printf(IConsole::LEVEL_INFO, LOG_SYSTEM, "tick error prev=%d cur=%d next=%d", m_Info.m_PreviousTick,
 			m_Info.m_CurrentTick, m_Info.m_NextTick);
 	}
 }
 
 void CDemoPlayer::UpdateTickFractions()
 {
-	const int64_t PreviousStart = TickStart(m_Info.m_PreviousTick);
-	const int64_t Span = TickStart(m_Info.m_CurrentTick) - PreviousStart;
+	const int64_t PreviousStart = TickToTime(m_Info.m_PreviousTick);
+	const int64_t Span = TickToTime(m_Info.m_CurrentTick) - PreviousStart;
 	const auto SincePrevious = static_cast<float>(m_Info.m_CurrentTime - PreviousStart);
 	m_Info.m_IntraTick = Span > 0 ? SincePrevious / static_cast<float>(Span) : 0.0f;
 	m_Info.m_TickTime = SincePrevious / time_freq();
@@ -213,13 +209,13 @@ void CDemoPlayer::PlayDataChunk(const CDemoChunkHeader &Header, bool *pHandedSna
 
 void CDemoPlayer::OnEndOfFile()
 {
-	m_pConsole->Print(IConsole::LEVEL_INFO, SYSTEM, "end of file");
+	m_pConsole->Print(IConsole::LEVEL_INFO, LOG_SYSTEM, "end of file");
 	if(m_Info.m_PreviousTick != DEMO_NO_TICK)
 	{
 		Pause();
 		return;
 	}
-	m_pConsole->Print(IConsole::LEVEL_STANDARD, SYSTEM, "empty demo");
+	m_pConsole->Print(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "empty demo");
 	Stop();
 }
 
@@ -261,7 +257,7 @@ bool CDemoPlayer::TakeDelta(int Size)
 	const int Result = m_pSnapshotDelta->UnpackDelta(m_LastSnapshot.Get(), m_LastSnapshot.Get(), m_aChunk, Size);
 	if(Result < 0)
 	{
-		m_pConsole->Printf(IConsole::LEVEL_INFO, SYSTEM, "error during unpacking of delta, err=%d", Result);
+		m_pConsole->Printf(IConsole::LEVEL_INFO, LOG_SYSTEM, "error during unpacking of delta, err=%d", Result);
 		return false;
 	}
 	m_LastSnapshotSize = Result;
@@ -276,7 +272,7 @@ void CDemoPlayer::HandOverSnapshot()
 
 void CDemoPlayer::Abort(const char *pReason)
 {
-	m_pConsole->Print(IConsole::LEVEL_INFO, SYSTEM, pReason);
+	m_pConsole->Print(IConsole::LEVEL_INFO, LOG_SYSTEM, pReason);
 	Stop();
 }
 
@@ -285,7 +281,7 @@ int CDemoPlayer::Stop()
 	if(!IsPlaying())
 		return -1;
 
-	m_pConsole->Print(IConsole::LEVEL_STANDARD, SYSTEM, "Stopped playback");
+	m_pConsole->Print(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Stopped playback");
 	m_pFile.reset();
 	m_Index = {};
 	m_aFilename[0] = '\0';

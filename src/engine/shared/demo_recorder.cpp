@@ -4,42 +4,28 @@
 #include "base/str.h"
 #include "engine/console.h"
 #include "engine/shared/data_file.h"
+#include "engine/shared/map_search.h"
 #include "engine/shared/protocol.h"
 #include "engine/shared/snapshot_delta.h"
 
-static constexpr const char *SYSTEM = "demo_recorder";
+static constexpr const char *LOG_SYSTEM = "demo_recorder";
 
 // The most ticks that follow a keyframe before the next, and so the most that a seek has to play.
 static constexpr int KEYFRAME_INTERVAL = 5 * SERVER_TICK_SPEED;
 
-static io_ptr OpenIfCrcMatches(IStorage *pStorage, const char *pFilename, unsigned WantedCrc)
-{
-	unsigned Crc, Size;
-	if(!CDataFileReader::GetCrcSize(pStorage, pFilename, IStorage::TYPE_ALL, &Crc, &Size) || Crc != WantedCrc)
-		return nullptr;
-	return io_ptr(pStorage->OpenFile(pFilename, IO_READ, IStorage::TYPE_ALL));
-}
-
-// Looks where the client looks when it loads a map. Several different maps may go by one name.
 static io_ptr OpenMap(IStorage *pStorage, const char *pMapName, unsigned MapCrc)
 {
-	char aPath[IStorage::MAX_PATH_LENGTH];
-	str_format(aPath, sizeof(aPath), "maps/%s.map", pMapName);
-	if(io_ptr pFile = OpenIfCrcMatches(pStorage, aPath, MapCrc))
-		return pFile;
-
-	str_format(aPath, sizeof(aPath), "downloadedmaps/%s_%08x.map", pMapName, MapCrc);
-	if(io_ptr pFile = OpenIfCrcMatches(pStorage, aPath, MapCrc))
-		return pFile;
-
-	char aName[IStorage::MAX_PATH_LENGTH];
-	str_format(aName, sizeof(aName), "%s.map", pMapName);
-	if(!pStorage->FindFile(aName, "maps", IStorage::TYPE_ALL, aPath, sizeof(aPath)))
-		return nullptr;
-	return OpenIfCrcMatches(pStorage, aPath, MapCrc);
+	io_ptr pFile;
+	SearchMap(pStorage, pMapName, MapCrc, [&](const char *pPath) {
+		unsigned Crc, Size;
+		if(CDataFileReader::GetCrcSize(pStorage, pPath, IStorage::TYPE_ALL, &Crc, &Size) && Crc == MapCrc)
+			pFile.reset(pStorage->OpenFile(pPath, IO_READ, IStorage::TYPE_ALL));
+		return pFile != nullptr;
+	});
+	return pFile;
 }
 
-CDemoRecorder::CDemoRecorder(CSnapshotDelta *pSnapshotDelta) : m_pSnapshotDelta(pSnapshotDelta), m_File(SYSTEM) {}
+CDemoRecorder::CDemoRecorder(CSnapshotDelta *pSnapshotDelta) : m_pSnapshotDelta(pSnapshotDelta), m_File(LOG_SYSTEM) {}
 
 int CDemoRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pFilename, const char *pNetVersion,
 	const char *pMapName, unsigned MapCrc, const char *pType)
@@ -51,12 +37,12 @@ int CDemoRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pFi
 	const io_ptr pMapFile = OpenMap(pStorage, pMapName, MapCrc);
 	if(!pMapFile)
 	{
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "Unable to open mapfile '%s'", pMapName);
+		m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Unable to open mapfile '%s'", pMapName);
 		return -1;
 	}
 	if(!m_File.Open(pStorage, pConsole, pFilename))
 	{
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "Unable to open '%s' for recording", pFilename);
+		m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Unable to open '%s' for recording", pFilename);
 		return -1;
 	}
 
@@ -73,7 +59,7 @@ int CDemoRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pFi
 	CopyMap(pMapFile.get());
 
 	m_FirstTick = m_LastMarkerTick = m_LastKeyFrameTick = DEMO_NO_TICK;
-	m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "Recording to '%s'", pFilename);
+	m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Recording to '%s'", pFilename);
 	return 0;
 }
 
@@ -179,6 +165,6 @@ int CDemoRecorder::Stop()
 
 	m_Header.m_Length.Set(Length());
 	const bool Complete = m_File.Close(&m_Header, sizeof(m_Header));
-	m_pConsole->Print(IConsole::LEVEL_STANDARD, SYSTEM, "Stopped recording");
+	m_pConsole->Print(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Stopped recording");
 	return Complete ? 0 : -1;
 }

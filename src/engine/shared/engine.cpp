@@ -8,8 +8,6 @@
 #include "engine/shared/net_base.h"
 #include "engine/storage.h"
 
-#include <bit>
-
 #if defined(__x86_64__)
 static constexpr const char *ARCHITECTURE = "amd64";
 #elif defined(__i386__)
@@ -21,8 +19,6 @@ static constexpr const char *ARCHITECTURE = "arm";
 #else
 static constexpr const char *ARCHITECTURE = "unknown";
 #endif
-
-static_assert(std::endian::native == std::endian::little, "map items and blocks are used as they lie in the file");
 
 namespace
 {

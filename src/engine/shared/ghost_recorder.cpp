@@ -7,9 +7,9 @@
 
 #include <utility>
 
-static constexpr const char *SYSTEM = "ghost_recorder";
+static constexpr const char *LOG_SYSTEM = "ghost_recorder";
 
-CGhostRecorder::CGhostRecorder() : m_File(SYSTEM) {}
+CGhostRecorder::CGhostRecorder() : m_File(LOG_SYSTEM) {}
 
 void CGhostRecorder::TemporaryName(
 	std::span<char> Buffer, const char *pMapName, unsigned MapCrc, const char *pPlayerName)
@@ -28,7 +28,7 @@ int CGhostRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pF
 	m_NumBuffered = 0;
 	if(!m_File.Open(pStorage, pConsole, pFilename))
 	{
-		m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "Unable to open '%s' for ghost recording", pFilename);
+		m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Unable to open '%s' for ghost recording", pFilename);
 		return -1;
 	}
 
@@ -44,7 +44,7 @@ int CGhostRecorder::Start(IStorage *pStorage, IConsole *pConsole, const char *pF
 	m_Header.m_MapCrc.Set(MapCrc);
 	m_File.Append(&m_Header, sizeof(m_Header));
 
-	m_pConsole->Printf(IConsole::LEVEL_STANDARD, SYSTEM, "Ghost recording to '%s'", pFilename);
+	m_pConsole->Printf(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Ghost recording to '%s'", pFilename);
 	return 0;
 }
 
@@ -80,7 +80,7 @@ int CGhostRecorder::Stop(float Time)
 	if(!IsRecording())
 		return -1;
 
-	m_pConsole->Print(IConsole::LEVEL_STANDARD, SYSTEM, "Stopped ghost recording");
+	m_pConsole->Print(IConsole::LEVEL_STANDARD, LOG_SYSTEM, "Stopped ghost recording");
 	WriteData();
 	m_Header.m_Time = Time;
 	return m_File.Close(&m_Header, sizeof(m_Header)) ? 0 : -1;

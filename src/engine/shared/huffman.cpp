@@ -10,9 +10,10 @@ struct CSubtree
 	int m_Node;
 	unsigned m_Weight;
 };
+} // namespace
 
 // Subtrees of equal weight must keep their order, or the code would differ from the peer's.
-void SortHeaviestFirst(std::span<CSubtree> Subtrees)
+static void SortHeaviestFirst(std::span<CSubtree> Subtrees)
 {
 	for(size_t i = 1; i < Subtrees.size(); i++)
 	{
@@ -20,7 +21,6 @@ void SortHeaviestFirst(std::span<CSubtree> Subtrees)
 			std::swap(Subtrees[k - 1], Subtrees[k]);
 	}
 }
-} // namespace
 
 void CHuffman::Init(const unsigned *pFrequencies)
 {

@@ -8,8 +8,10 @@ void CJob::Withdraw()
 {
 	// A finished job may have outlived its pool.
 	if(m_pPool && !IsDone() && !m_pPool->RemoveIfQueued(this))
+	{
 		while(!IsDone())
 			thread_sleep(1);
+	}
 	m_pPool = nullptr;
 }
 
@@ -29,8 +31,10 @@ int CJobPool::Init(int NumThreads)
 {
 	dbg_assert(m_NumThreads + NumThreads <= MAX_THREADS, "too many worker threads");
 	for(int i = 0; i < NumThreads; i++)
+	{
 		if(void *pThread = thread_create(WorkerThread, this))
 			m_apThreads[m_NumThreads++] = pThread;
+	}
 	return 0;
 }
 

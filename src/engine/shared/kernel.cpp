@@ -19,8 +19,10 @@ class CKernel final : public IKernel
 	IInterface *Find(const char *pName) const
 	{
 		for(int i = 0; i < m_NumEntries; i++)
+		{
 			if(str_comp(m_aEntries[i].m_aName, pName) == 0)
 				return m_aEntries[i].m_pInterface;
+		}
 		return nullptr;
 	}
 

@@ -1,9 +1,7 @@
 #include "engine/keys.h"
 
-namespace
-{
 // The table is built by the compiler, which cannot call str_format.
-constexpr char *AppendText(char *pOut, const char *pText)
+static constexpr char *AppendText(char *pOut, const char *pText)
 {
 	while(*pText)
 		*pOut++ = *pText++;
@@ -11,7 +9,7 @@ constexpr char *AppendText(char *pOut, const char *pText)
 	return pOut;
 }
 
-constexpr char *AppendNumber(char *pOut, int Number)
+static constexpr char *AppendNumber(char *pOut, int Number)
 {
 	if(Number >= 10)
 		pOut = AppendNumber(pOut, Number / 10);
@@ -19,7 +17,7 @@ constexpr char *AppendNumber(char *pOut, int Number)
 	return AppendText(pOut, aDigit);
 }
 
-constexpr std::array<char[KEY_NAME_SIZE], NUM_KEY_NAMES> MakeKeyNames()
+static constexpr std::array<char[KEY_NAME_SIZE], NUM_KEY_NAMES> MakeKeyNames()
 {
 	std::array<char[KEY_NAME_SIZE], NUM_KEY_NAMES> aaNames = {};
 	for(int Key = 0; Key < NUM_KEY_NAMES; Key++)
@@ -31,6 +29,5 @@ constexpr std::array<char[KEY_NAME_SIZE], NUM_KEY_NAMES> MakeKeyNames()
 #undef NAME_KEY
 	return aaNames;
 }
-} // namespace
 
 constinit const std::array<char[KEY_NAME_SIZE], NUM_KEY_NAMES> g_aaKeyStrings = MakeKeyNames();

@@ -5,14 +5,6 @@
 #include "engine/shared/data_file.h"
 #include "engine/shared/standard_maps.h"
 
-static unsigned ReadBigEndian(const uint8_t (&aBytes)[4])
-{
-	unsigned Value = 0;
-	for(const uint8_t Byte : aBytes)
-		Value = Value << 8 | Byte;
-	return Value;
-}
-
 CMapChecker::CMapChecker()
 {
 	for(const CMapVersion &Record : STANDARD_MAPS)
@@ -37,8 +29,8 @@ void CMapChecker::AddEntry(const CMapVersion &Record)
 	if(!pEntry)
 		return;
 	mem_copy(pEntry->m_aName, Record.m_aName, MAX_NAME_LENGTH);
-	pEntry->m_Crc = ReadBigEndian(Record.m_aCrc);
-	pEntry->m_Size = ReadBigEndian(Record.m_aSize);
+	pEntry->m_Crc = Record.m_Crc.Get();
+	pEntry->m_Size = Record.m_Size.Get();
 	pEntry->m_pNext = m_pFirst;
 	m_pFirst = pEntry;
 }
@@ -46,16 +38,20 @@ void CMapChecker::AddEntry(const CMapVersion &Record)
 bool CMapChecker::IsListed(const char *pMapName) const
 {
 	for(const CEntry *pEntry = m_pFirst; pEntry; pEntry = pEntry->m_pNext)
+	{
 		if(str_comp(pEntry->m_aName, pMapName) == 0)
 			return true;
+	}
 	return false;
 }
 
 bool CMapChecker::IsMapValid(const char *pMapName, unsigned Crc, unsigned Size) const
 {
 	for(const CEntry *pEntry = m_pFirst; pEntry; pEntry = pEntry->m_pNext)
+	{
 		if(pEntry->m_Crc == Crc && pEntry->m_Size == Size && str_comp(pEntry->m_aName, pMapName) == 0)
 			return true;
+	}
 	return !IsListed(pMapName);
 }
 
@@ -63,12 +59,12 @@ bool CMapChecker::ReadAndValidateMap(IStorage *pStorage, const char *pFilename, 
 {
 	const char *pName = pFilename;
 	const char *pExtension = pFilename;
-	for(const char *pCharacter = pFilename; *pCharacter; pCharacter++)
+	for(const char *pChar = pFilename; *pChar; pChar++)
 	{
-		if(*pCharacter == '/' || *pCharacter == '\\')
-			pName = pCharacter + 1;
-		else if(*pCharacter == '.')
-			pExtension = pCharacter;
+		if(*pChar == '/' || *pChar == '\\')
+			pName = pChar + 1;
+		else if(*pChar == '.')
+			pExtension = pChar;
 	}
 	const int Length = static_cast<int>(pExtension - pName);
 	if(Length <= 0 || Length > MAX_NAME_LENGTH)

@@ -1,9 +1,8 @@
 // Knows the CRC and size of each standard map, so that a server can't pass off another map under one of their names.
 #pragma once
 
+#include "base/byte_order.h"
 #include "engine/shared/heap.h"
-
-#include <cstdint>
 
 class IStorage;
 
@@ -11,8 +10,8 @@ class IStorage;
 struct CMapVersion
 {
 	char m_aName[8]; // zero-padded, not always terminated
-	uint8_t m_aCrc[4]; // big-endian
-	uint8_t m_aSize[4]; // big-endian
+	CBigEndian32 m_Crc;
+	CBigEndian32 m_Size;
 };
 static_assert(sizeof(CMapVersion) == 16 && alignof(CMapVersion) == 1);
 

@@ -6,17 +6,15 @@
 #include "base/str.h"
 #include "engine/engine.h"
 #include "engine/shared/line_reader.h"
+#include "engine/shared/protocol.h"
 #include "engine/shared/staged_file.h"
 #include "engine/storage.h"
 
-namespace
-{
-constexpr const char *MASTERS_FILE = "masters.cfg";
-constexpr int MASTER_PORT = 8300;
-constexpr int HOSTNAME_SIZE = 128;
+static constexpr const char *MASTERS_FILE = "masters.cfg";
+static constexpr int HOSTNAME_SIZE = 128;
 
 // Moves the cursor behind the next word. Fails when there is none or it does not fit.
-bool TakeWord(char **ppCursor, char *pWord, int WordSize)
+static bool TakeWord(char **ppCursor, char *pWord, int WordSize)
 {
 	char *pStart = str_skip_whitespaces(*ppCursor);
 	*ppCursor = str_skip_to_whitespace(pStart);
@@ -27,6 +25,8 @@ bool TakeWord(char **ppCursor, char *pWord, int WordSize)
 	return true;
 }
 
+namespace
+{
 class CMasterServer final : public IEngineMasterServer
 {
 public:
@@ -49,12 +49,12 @@ public:
 
 	int Load() override
 	{
-		IOINTERNAL *pFile = m_pStorage ? m_pStorage->OpenFile(MASTERS_FILE, IO_READ, IStorage::TYPE_SAVE) : nullptr;
+		const io_ptr pFile(m_pStorage ? m_pStorage->OpenFile(MASTERS_FILE, IO_READ, IStorage::TYPE_SAVE) : nullptr);
 		if(!pFile)
 			return -1;
 
 		CLineReader Reader;
-		Reader.Init(pFile);
+		Reader.Init(pFile.get());
 		int NumLoaded = 0;
 		while(char *pLine = Reader.Get())
 		{
@@ -62,7 +62,6 @@ public:
 			if(NumLoaded < MAX_MASTERSERVERS && ParseLine(pLine, &Master))
 				m_aMasters[NumLoaded++] = Master;
 		}
-		io_close(pFile);
 		return 0;
 	}
 
@@ -111,7 +110,7 @@ public:
 			else if(Lookup.m_Job.Result() == 0)
 			{
 				m_aMasters[i].m_Addr = Lookup.m_Addr;
-				m_aMasters[i].m_Addr.m_Port = MASTER_PORT;
+				m_aMasters[i].m_Addr.m_Port = MASTERSERVER_PORT;
 				m_aMasters[i].m_Valid = true;
 			}
 		}
@@ -160,7 +159,7 @@ private:
 		if(!TakeWord(&pLine, pMaster->m_aHostname, HOSTNAME_SIZE) || !TakeWord(&pLine, aAddress, sizeof(aAddress)) ||
 			net_addr_from_str(&pMaster->m_Addr, aAddress) != 0)
 			return false;
-		pMaster->m_Addr.m_Port = MASTER_PORT;
+		pMaster->m_Addr.m_Port = MASTERSERVER_PORT;
 		return true;
 	}
 

@@ -30,12 +30,14 @@ static constexpr unsigned gs_aFreqTable[CHuffman::NUM_SYMBOLS] = {
 };
 // clang-format on
 
+// Where the flags lie in the first byte of a packet and of a chunk.
+static constexpr int PACKET_FLAGS_SHIFT = 4;
+static constexpr int CHUNK_FLAGS_SHIFT = 6;
+
 CHuffman CNetBase::ms_Huffman;
 IOINTERNAL *CNetBase::ms_pSentLog = nullptr;
 IOINTERNAL *CNetBase::ms_pRecvLog = nullptr;
 
-namespace
-{
 // A packet log is a run of records: kind and size as little-endian 32-bit integers, then that many bytes.
 enum
 {
@@ -43,7 +45,7 @@ enum
 	LOG_PAYLOAD = 1,
 };
 
-void WriteLogRecord(IOINTERNAL *pLog, int Kind, const void *pData, int Size)
+static void WriteLogRecord(IOINTERNAL *pLog, int Kind, const void *pData, int Size)
 {
 	if(!pLog)
 		return;
@@ -53,7 +55,7 @@ void WriteLogRecord(IOINTERNAL *pLog, int Kind, const void *pData, int Size)
 	io_flush(pLog);
 }
 
-void StopLog(IOINTERNAL *&pLog, const char *pDirection)
+static void StopLog(IOINTERNAL *&pLog, const char *pDirection)
 {
 	if(!pLog)
 		return;
@@ -62,7 +64,7 @@ void StopLog(IOINTERNAL *&pLog, const char *pDirection)
 	pLog = nullptr;
 }
 
-void StartLog(IOINTERNAL *&pLog, IOINTERNAL *pFile, const char *pDirection)
+static void StartLog(IOINTERNAL *&pLog, IOINTERNAL *pFile, const char *pDirection)
 {
 	if(!pFile)
 	{
@@ -74,7 +76,7 @@ void StartLog(IOINTERNAL *&pLog, IOINTERNAL *pFile, const char *pDirection)
 	dbg_msg("network", "logging %s packages", pDirection);
 }
 
-bool CopyPayload(const unsigned char *pPayload, int Size, CNetPacketConstruct *pPacket)
+static bool CopyPayload(const unsigned char *pPayload, int Size, CNetPacketConstruct *pPacket)
 {
 	if(Size > NET_MAX_PAYLOAD)
 		return false;
@@ -83,7 +85,7 @@ bool CopyPayload(const unsigned char *pPayload, int Size, CNetPacketConstruct *p
 	return true;
 }
 
-bool DecompressPayload(const unsigned char *pPayload, int Size, CNetPacketConstruct *pPacket)
+static bool DecompressPayload(const unsigned char *pPayload, int Size, CNetPacketConstruct *pPacket)
 {
 	const int Result = CNetBase::Decompress(pPayload, Size, pPacket->m_aChunkData, NET_MAX_PAYLOAD);
 	if(Result < 0)
@@ -96,7 +98,7 @@ bool DecompressPayload(const unsigned char *pPayload, int Size, CNetPacketConstr
 	return true;
 }
 
-bool UnpackConnless(const unsigned char *pDatagram, int Size, CNetPacketConstruct *pPacket)
+static bool UnpackConnless(const unsigned char *pDatagram, int Size, CNetPacketConstruct *pPacket)
 {
 	if(Size < NET_CONNLESS_PREFIXSIZE)
 	{
@@ -107,14 +109,13 @@ bool UnpackConnless(const unsigned char *pDatagram, int Size, CNetPacketConstruc
 	return CopyPayload(pDatagram + NET_CONNLESS_PREFIXSIZE, Size - NET_CONNLESS_PREFIXSIZE, pPacket);
 }
 
-bool UnpackConnected(const unsigned char *pDatagram, int Size, CNetPacketConstruct *pPacket)
+static bool UnpackConnected(const unsigned char *pDatagram, int Size, CNetPacketConstruct *pPacket)
 {
 	pPacket->m_Ack = ((pDatagram[0] & 0xf) << 8) | pDatagram[1];
 	pPacket->m_NumChunks = pDatagram[2];
 	const auto pfnUnpack = pPacket->m_Flags & NET_PACKETFLAG_COMPRESSED ? DecompressPayload : CopyPayload;
 	return pfnUnpack(pDatagram + NET_PACKETHEADERSIZE, Size - NET_PACKETHEADERSIZE, pPacket);
 }
-} // namespace
 
 bool CNetChunk::HasSendableSize() const
 {
@@ -124,12 +125,12 @@ bool CNetChunk::HasSendableSize() const
 
 int CNetChunkHeader::PackedSize(unsigned char FirstByte)
 {
-	return (FirstByte >> 6) & NET_CHUNKFLAG_VITAL ? 3 : 2;
+	return (FirstByte >> CHUNK_FLAGS_SHIFT) & NET_CHUNKFLAG_VITAL ? 3 : 2;
 }
 
 unsigned char *CNetChunkHeader::Pack(unsigned char *pData) const
 {
-	pData[0] = (m_Flags << 6) | ((m_Size >> 4) & 0x3f);
+	pData[0] = (m_Flags << CHUNK_FLAGS_SHIFT) | ((m_Size >> 4) & 0x3f);
 	pData[1] = m_Size & 0xf;
 	if(m_Flags & NET_CHUNKFLAG_VITAL)
 	{
@@ -141,7 +142,7 @@ unsigned char *CNetChunkHeader::Pack(unsigned char *pData) const
 
 const unsigned char *CNetChunkHeader::Unpack(const unsigned char *pData)
 {
-	m_Flags = pData[0] >> 6;
+	m_Flags = pData[0] >> CHUNK_FLAGS_SHIFT;
 	m_Size = ((pData[0] & 0x3f) << 4) | (pData[1] & 0xf);
 	m_Sequence = m_Flags & NET_CHUNKFLAG_VITAL ? ((pData[1] & 0xf0) << 2) | pData[2] : -1;
 	return pData + PackedSize(pData[0]);
@@ -180,7 +181,7 @@ void CNetBase::SendPacket(NETSOCKET Socket, const NETADDR *pAddr, CNetPacketCons
 		mem_copy(pPayload, pPacket->m_aChunkData, PayloadSize);
 	}
 
-	aDatagram[0] = (pPacket->m_Flags << 4) | ((pPacket->m_Ack >> 8) & 0xf);
+	aDatagram[0] = (pPacket->m_Flags << PACKET_FLAGS_SHIFT) | ((pPacket->m_Ack >> 8) & 0xf);
 	aDatagram[1] = pPacket->m_Ack & 0xff;
 	aDatagram[2] = pPacket->m_NumChunks;
 	net_udp_send(Socket, pAddr, aDatagram, NET_PACKETHEADERSIZE + PayloadSize);
@@ -221,7 +222,7 @@ int CNetBase::UnpackPacket(const unsigned char *pDatagram, int Size, CNetPacketC
 	WriteLogRecord(ms_pRecvLog, LOG_DATAGRAM, pDatagram, Size);
 
 	pPacket->Clear();
-	pPacket->m_Flags = pDatagram[0] >> 4;
+	pPacket->m_Flags = pDatagram[0] >> PACKET_FLAGS_SHIFT;
 	const auto pfnUnpack = pPacket->m_Flags & NET_PACKETFLAG_CONNLESS ? UnpackConnless : UnpackConnected;
 	if(!pfnUnpack(pDatagram, Size, pPacket))
 		return -1;

@@ -9,11 +9,12 @@
 
 static constexpr int NO_CLIENT = -1;
 static constexpr int REASON_SIZE = 256;
+static constexpr int SECONDS_PER_MINUTE = 60;
 
 // Writes "<opening> for <how long> (<reason>)". A minute that has begun counts as a whole one.
 static void DescribeBan(char (&aText)[REASON_SIZE], const char *pOpening, int64_t Expires, int Now, const char *pReason)
 {
-	const int Minutes = saturate_to_int((Expires - Now + 59) / 60);
+	const int Minutes = saturate_to_int((Expires - Now + SECONDS_PER_MINUTE - 1) / SECONDS_PER_MINUTE);
 	if(Expires == CNetBanList::NEVER)
 		str_format(aText, sizeof(aText), "%s for life (%s)", pOpening, pReason);
 	else if(Minutes <= 1)

@@ -2,17 +2,17 @@
 
 #include "base/str.h"
 
-static bool NeedsEscape(char Character)
+static bool NeedsEscape(char Char)
 {
-	return Character == '"' || Character == '\\';
+	return Char == '"' || Char == '\\';
 }
 
 bool AppendQuoted(char *pLine, int LineSize, const char *pText)
 {
 	const int Start = str_length(pLine);
 	int SizeNeeded = Start + sizeof("\"\"");
-	for(const char *pCharacter = pText; *pCharacter; pCharacter++)
-		SizeNeeded += NeedsEscape(*pCharacter) ? 2 : 1;
+	for(const char *pChar = pText; *pChar; pChar++)
+		SizeNeeded += NeedsEscape(*pChar) ? 2 : 1;
 	if(SizeNeeded > LineSize)
 		return false;
 

@@ -26,8 +26,10 @@ void *CRingBufferBase::Allocate(int Size)
 
 	int Item;
 	while((Item = FindRoom(ItemSize)) == NO_ITEM)
+	{
 		if(!(m_Flags & FLAG_RECYCLE) || !PopFirst())
 			return nullptr;
+	}
 
 	if(At(Item).m_Size > ItemSize + GRANULE)
 		Split(Item, ItemSize);
@@ -62,8 +64,10 @@ void *CRingBufferBase::Last() const
 void *CRingBufferBase::Next(const void *pData) const
 {
 	for(int Item = After(ItemOf(pData)); Item != m_Produce; Item = After(Item))
+	{
 		if(!At(Item).m_Free)
 			return DataOf(Item);
+	}
 	return nullptr;
 }
 

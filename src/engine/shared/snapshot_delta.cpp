@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <span>
 
-namespace
-{
-constexpr int INT_SIZE = sizeof(int32_t);
-constexpr int HEADER_INTS = sizeof(CSnapshotDelta::CHeader) / INT_SIZE;
+static constexpr int INT_SIZE = sizeof(int32_t);
+static constexpr int HEADER_INTS = sizeof(CSnapshotDelta::CHeader) / INT_SIZE;
 
-std::span<const int> ItemValues(const CSnapshot &Snapshot, int Index)
+static std::span<const int> ItemValues(const CSnapshot &Snapshot, int Index)
 {
 	return {Snapshot.GetItem(Index)->Data(), static_cast<size_t>(Snapshot.GetItemSize(Index) / INT_SIZE)};
 }
 
+namespace
+{
 // Finds the items of one snapshot by key in constant time, which keeps both directions linear in the item count.
 class CItemList
 {

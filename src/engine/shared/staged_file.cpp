@@ -14,7 +14,7 @@ bool CStagedFile::Open(IStorage *pStorage, const char *pFilename, EAccess Access
 		!pStorage->GetFullName(m_aTemporaryName, IStorage::TYPE_SAVE, aFullName, sizeof(aFullName)))
 		return false;
 
-	m_pFile = Access == ACCESS_OWNER_ONLY ? io_create_private(aFullName) : io_open(aFullName, IO_WRITE);
+	m_pFile.reset(Access == ACCESS_OWNER_ONLY ? io_create_private(aFullName) : io_open(aFullName, IO_WRITE));
 	if(!m_pFile)
 		return false;
 	m_pStorage = pStorage;
@@ -25,7 +25,7 @@ bool CStagedFile::Open(IStorage *pStorage, const char *pFilename, EAccess Access
 
 bool CStagedFile::Write(const void *pData, size_t Size)
 {
-	if(!m_pFile || io_write(m_pFile, pData, Size) != Size)
+	if(!m_pFile || io_write(m_pFile.get(), pData, Size) != Size)
 		m_Failed = true;
 	return !m_Failed;
 }
@@ -39,13 +39,9 @@ bool CStagedFile::WriteLine(const char *pLine)
 
 bool CStagedFile::Close()
 {
-	if(m_pFile)
-	{
-		if(io_flush(m_pFile) != 0)
-			m_Failed = true;
-		io_close(m_pFile);
-		m_pFile = nullptr;
-	}
+	if(m_pFile && io_flush(m_pFile.get()) != 0)
+		m_Failed = true;
+	m_pFile.reset();
 	return m_pStorage && !m_Failed;
 }
 

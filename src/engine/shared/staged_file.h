@@ -42,7 +42,7 @@ public:
 
 private:
 	IStorage *m_pStorage = nullptr; // null while nothing is staged
-	IOINTERNAL *m_pFile = nullptr;
+	io_ptr m_pFile;
 	bool m_Failed = false;
 	char m_aFilename[IStorage::MAX_PATH_LENGTH] = "";
 	char m_aTemporaryName[IStorage::MAX_PATH_LENGTH] = "";

@@ -9,11 +9,8 @@ constexpr CMapVersion MakeMapVersion(const char *pName, uint32_t Crc, uint32_t S
 	CMapVersion Record = {};
 	for(int i = 0; pName[i]; i++)
 		Record.m_aName[i] = pName[i];
-	for(int i = 0; i < 4; i++)
-	{
-		Record.m_aCrc[i] = static_cast<uint8_t>(Crc >> (24 - 8 * i));
-		Record.m_aSize[i] = static_cast<uint8_t>(Size >> (24 - 8 * i));
-	}
+	Record.m_Crc.Set(Crc);
+	Record.m_Size.Set(Size);
 	return Record;
 }
 

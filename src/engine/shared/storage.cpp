@@ -5,24 +5,22 @@
 #include "base/str.h"
 #include "engine/shared/line_reader.h"
 
-namespace
-{
-constexpr const char *INSTALLED_DATA_DIRS[] = {"/usr/share/vellorium/data", "/usr/share/games/vellorium/data",
+static constexpr const char *INSTALLED_DATA_DIRS[] = {"/usr/share/vellorium/data", "/usr/share/games/vellorium/data",
 	"/usr/local/share/vellorium/data", "/usr/local/share/games/vellorium/data", "/opt/vellorium/data"};
 
-constexpr const char *SAVE_FOLDERS[] = {
+static constexpr const char *SAVE_FOLDERS[] = {
 	"screenshots", "screenshots/auto", "maps", "dumps", "downloadedmaps", "demos", "demos/auto", "ghosts"};
 
 using CPath = char[IStorage::MAX_PATH_LENGTH];
 
 // Fails when the result had to be cut.
-bool JoinPath(CPath &aResult, const char *pDirectory, const char *pName)
+static bool JoinPath(CPath &aResult, const char *pDirectory, const char *pName)
 {
 	return str_format(aResult, sizeof(aResult), "%s/%s", pDirectory, pName) < IStorage::MAX_PATH_LENGTH;
 }
 
 // Fails when the program was started without a directory in its name.
-bool PathBesideProgram(CPath &aResult, const char *pProgram, const char *pName)
+static bool PathBesideProgram(CPath &aResult, const char *pProgram, const char *pName)
 {
 	CPath aDirectory;
 	str_copy(aDirectory, pProgram);
@@ -30,6 +28,8 @@ bool PathBesideProgram(CPath &aResult, const char *pProgram, const char *pName)
 		JoinPath(aResult, aDirectory, pName);
 }
 
+namespace
+{
 class CStorage final : public IStorage
 {
 public:
@@ -53,8 +53,10 @@ public:
 			return false;
 
 		if(!m_aaPaths[TYPE_SAVE][0] || fs_makedir(m_aaPaths[TYPE_SAVE]) == 0)
+		{
 			for(const char *pFolder : SAVE_FOLDERS)
 				CreateFolder(pFolder, TYPE_SAVE);
+		}
 		return true;
 	}
 
@@ -62,8 +64,10 @@ public:
 	{
 		CPath aFullName;
 		for(int i = 0; i < m_NumPaths; i++)
+		{
 			if(Selects(Type, i) && GetFullName(pDirectory, i, aFullName, sizeof(aFullName)))
 				fs_listdir(aFullName, pfnCallback, i, pUserData);
+		}
 	}
 
 	IOINTERNAL *OpenFile(const char *pFilename, int Mode, int Type, char *pFullName, int FullNameSize) override
@@ -72,11 +76,13 @@ public:
 		const bool Writing = Mode == IO_WRITE;
 		IOINTERNAL *pFile = nullptr;
 		for(int i = 0; i < m_NumPaths && !pFile; i++)
+		{
 			if(Selects(Writing ? TYPE_SAVE : Type, i))
 			{
 				GetFullName(pFilename, i, aFullName, sizeof(aFullName));
 				pFile = io_open(aFullName, Mode);
 			}
+		}
 
 		if(pFullName && FullNameSize > 0)
 			str_copy(pFullName, pFile || Writing ? aFullName : "", FullNameSize);
@@ -90,8 +96,10 @@ public:
 		pBuffer[0] = '\0';
 		CSearch Search = {this, pFilename, pDirectory, pBuffer, BufferSize};
 		for(int i = 0; i < m_NumPaths && !pBuffer[0]; i++)
+		{
 			if(Selects(Type, i))
 				ListDirectory(i, pDirectory, SearchEntry, &Search);
+		}
 		return pBuffer[0] != '\0';
 	}
 
@@ -165,8 +173,10 @@ private:
 		if(TryDataDir("data") || (PathBesideProgram(aBesideProgram, pProgram, "data") && TryDataDir(aBesideProgram)))
 			return true;
 		for(const char *pDirectory : INSTALLED_DATA_DIRS)
+		{
 			if(TryDataDir(pDirectory))
 				return true;
+		}
 		return false;
 	}
 
@@ -177,9 +187,9 @@ private:
 		static constexpr int COMMAND_LENGTH = sizeof(COMMAND) - 1;
 
 		CPath aBesideProgram;
-		IOINTERNAL *pFile = io_open("storage.cfg", IO_READ);
+		io_ptr pFile(io_open("storage.cfg", IO_READ));
 		if(!pFile && PathBesideProgram(aBesideProgram, pProgram, "storage.cfg"))
-			pFile = io_open(aBesideProgram, IO_READ);
+			pFile.reset(io_open(aBesideProgram, IO_READ));
 		if(!pFile)
 		{
 			dbg_msg("storage", "couldn't open storage.cfg");
@@ -187,11 +197,12 @@ private:
 		}
 
 		CLineReader Reader;
-		Reader.Init(pFile);
+		Reader.Init(pFile.get());
 		while(const char *pLine = Reader.Get())
+		{
 			if(str_starts_with(pLine, COMMAND) && pLine[COMMAND_LENGTH])
 				AddPath(pLine + COMMAND_LENGTH);
-		io_close(pFile);
+		}
 
 		if(m_NumPaths == 0)
 			dbg_msg("storage", "no paths found in storage.cfg");

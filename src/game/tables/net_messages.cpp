@@ -49,17 +49,18 @@ const char *const CNetObjHandler::ms_apMsgNames[] = {"invalid",
 #define NET_MESSAGE(Type, Name, Fields) \
 	bool CNetMsg_##Name::Pack(CPacker *pPacker) const \
 	{ \
-		Fields return !pPacker->Error(); \
+		Fields; \
+		return !pPacker->Error(); \
 	}
 #define NET_INT(Field) pPacker->AddInt(Field);
 #define NET_RANGE(Field, Min, Max) NET_INT(Field)
 #define NET_INTS(Field, Count) \
-	for(int Value : Field) \
+	for(int Value : (Field)) \
 	NET_INT(Value)
-#define NET_TEXT(Field) pPacker->AddString(Field ? Field : "", 0);
+#define NET_TEXT(Field) pPacker->AddString((Field) ? (Field) : "", 0);
 #define NET_LINE(Field) NET_TEXT(Field)
 #define NET_LINES(Field, Count) \
-	for(const char *pLine : Field) \
+	for(const char *pLine : (Field)) \
 	NET_LINE(pLine)
 #include "game/tables/net_message_list.h"
 #undef NET_MESSAGE
@@ -74,7 +75,8 @@ const char *const CNetObjHandler::ms_apMsgNames[] = {"invalid",
 	case NETMSGTYPE_##Type: \
 	{ \
 		CNetMsg_##Name &Message = m_Message.emplace<CNetMsg_##Name>(); \
-		Fields return &Message; \
+		Fields; \
+		return &Message; \
 	}
 #define NET_INT(Field) Message.Field = Unpacker.Int();
 #define NET_RANGE(Field, Min, Max) Message.Field = Unpacker.Range(#Field, Min, Max);
