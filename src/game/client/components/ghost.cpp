@@ -13,6 +13,7 @@ static constexpr char FOLDER[] = "ghosts/";
 
 // A server can make the ticks leap by any amount, and must not get a sample for each.
 static constexpr int MAX_SAMPLES_PER_FRAME = 2 * SERVER_TICK_SPEED;
+static constexpr float MAX_RUNNING_SPEED = 4000.0f; // in world units per second
 
 void CGhost::OnConsoleInit()
 {
@@ -43,6 +44,7 @@ void CGhost::OnReset()
 	m_StartRenderTick = -1;
 	m_RaceState = RACE_IDLE;
 	m_NewRecord = false;
+	m_LastPos.reset();
 	m_CurGhost.m_Path.clear();
 }
 
@@ -76,6 +78,7 @@ void CGhost::OnRender()
 		RecordNewTicks();
 	if(m_RaceState == RACE_IDLE && IsAtStart())
 		StartRun();
+	m_LastPos = Snap().m_pLocalCharacter ? std::optional(m_pClient->m_LocalCharacterPos) : std::nullopt;
 	if(m_Rendering)
 		RenderGhosts();
 }
@@ -102,8 +105,14 @@ bool CGhost::IsAtStart() const
 	// Without a character, the positions are those of its last moment.
 	if(!Snap().m_pLocalCharacter)
 		return false;
-	const int Index = Collision()->GetIndex(m_pClient->m_PredictedPrevChar.m_Pos, m_pClient->m_LocalCharacterPos);
-	return Collision()->GetCollisionRace(Index) == TILE_START || IsAtFastCapStart(*m_pClient);
+	const vec2 Pos = m_pClient->m_LocalCharacterPos;
+	const auto CrossesLine = [&](vec2 From) {
+		return Collision()->GetCollisionRace(Collision()->GetIndex(From, Pos)) == TILE_START;
+	};
+	// A slow frame can take the character right over the line. But it may also have been put somewhere else.
+	const bool RanHere = m_LastPos && distance(*m_LastPos, Pos) < MAX_RUNNING_SPEED * Client()->m_RenderFrameTime;
+	return CrossesLine(m_pClient->m_PredictedPrevChar.m_Pos) || (RanHere && CrossesLine(*m_LastPos)) ||
+		IsAtFastCapStart(*m_pClient);
 }
 
 void CGhost::StartRun()

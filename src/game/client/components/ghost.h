@@ -64,6 +64,7 @@ private:
 	int m_StartRenderTick = -1;
 
 	ERaceState m_RaceState = RACE_IDLE;
+	std::optional<vec2> m_LastPos; // the local character's, in the last frame
 	CGhostItem m_CurGhost; // the run in progress
 	int m_LastSampleTick = 0;
 	std::optional<float> m_BestTime; // in seconds

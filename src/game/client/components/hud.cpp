@@ -162,11 +162,12 @@ void CHud::RenderWarmupTimer() const
 void CHud::RenderFps()
 {
 	constexpr float FONT_SIZE = 8.0f;
+	constexpr float SHORTEST_FRAME = 0.00001f; // in seconds; anything less means that the clock stood still
 	if(!g_Config.m_ClShowfps)
 		return;
 
 	// Each frame counts as its share of a second. Below 1 that share would throw the average off for good.
-	if(Client()->m_RenderFrameTime > 0.0f)
+	if(Client()->m_RenderFrameTime > SHORTEST_FRAME)
 		m_AverageFPS = std::max(mix(m_AverageFPS, 1.0f / Client()->m_RenderFrameTime, 1.0f / m_AverageFPS), 1.0f);
 	char aText[16];
 	str_format(aText, sizeof(aText), "%d", truncate_to_int(m_AverageFPS));

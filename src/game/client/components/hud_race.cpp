@@ -27,6 +27,7 @@ void CHud::OnMessage(int MsgId, const void *pRawMsg)
 		m_RaceState = RACE_STARTED;
 		m_RaceTime = std::max(pTime->m_Time, 0);
 		m_RaceHundredths = 0;
+		m_LastChangeTick = Client()->m_PredTick;
 		if(pTime->m_CheckpointDiff != 0)
 		{
 			m_CheckpointTick = Client()->m_CurGameTick;
@@ -95,10 +96,11 @@ void CHud::RenderCheckpointDiff() const
 
 void CHud::CountHundredths()
 {
-	if(std::exchange(m_LastChangeTick, Client()->m_PredTick) != Client()->m_PredTick)
-		m_RaceHundredths += HUNDREDTHS_PER_SECOND / Client()->m_GameTickSpeed;
-	if(m_RaceHundredths >= HUNDREDTHS_PER_SECOND)
-		m_RaceHundredths = 0;
+	// A slow frame spans several ticks.
+	const int TickSpeed = Client()->m_GameTickSpeed;
+	const int Ticks = saturating_sub(Client()->m_PredTick, std::exchange(m_LastChangeTick, Client()->m_PredTick));
+	m_RaceHundredths += std::clamp(Ticks, 0, TickSpeed) * (HUNDREDTHS_PER_SECOND / TickSpeed);
+	m_RaceHundredths %= HUNDREDTHS_PER_SECOND;
 }
 
 void CHud::RenderRecord() const

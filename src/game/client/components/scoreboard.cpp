@@ -17,6 +17,7 @@ static constexpr float BOARD_WIDTH = 700.0f;
 static constexpr float RACE_BOARD_WIDTH = 740.0f;
 static constexpr float GAP = 10.0f; // between two panels, and inside one
 static constexpr float PANEL_RADIUS = 10.0f;
+static constexpr float ROW_FONT_SIZE = 24.0f;
 static constexpr vec4 COLOR_PANEL = {0.0f, 0.0f, 0.0f, 0.5f};
 
 // Where everything stands on one board. The more players it has, the closer its rows are.
@@ -180,13 +181,18 @@ void CScoreboard::RenderScoreboard(float x, float y, float w, int Team, const ch
 
 	const CLayout Layout(x, w, Snap().m_aTeamSize[Team], m_pClient->m_IsRace);
 	RenderColumnHeads(Layout, y + HEADS_DROP);
+
+	// Where the rows would reach past the board, they move closer together.
+	const float Gaps = static_cast<float>(std::max(Snap().m_aTeamSize[Team] - 1, 1));
+	const float LastRowDrop = HEIGHT - GAP / 2 - Layout.m_Row.m_Height;
+	const float Step = std::min(Layout.m_Row.m_Height + Layout.m_Row.m_Spacing, (LastRowDrop - ROWS_DROP) / Gaps);
 	float RowTop = y + ROWS_DROP;
 	for(const CNetObj_PlayerInfo *pPlayer : Snap().m_paInfoByScore)
 	{
 		if(!pPlayer || pPlayer->m_Team != Team)
 			continue;
 		RenderRow(Layout, RowTop, *pPlayer);
-		RowTop += Layout.m_Row.m_Height + Layout.m_Row.m_Spacing;
+		RowTop += Step;
 	}
 }
 
@@ -239,8 +245,10 @@ void CScoreboard::RenderScore(const CLayout &Layout, float y, const CNetObj_Play
 	float &Time = m_pClient->m_aClients[Player.m_ClientID].m_RaceTime;
 	if(Player.m_Score == SCORE_WITHOUT_TIME)
 		Time = 0.0f;
+	// Not cut to its column: in a small window that would cost the last digit.
 	if(Time > 0.0f)
-		RenderCell(Layout.m_Score, y, CRaceTimeText(Time).m_aText, ALIGN_CENTER);
+		TextRender()->TextCentered(
+			Layout.m_Score.x + Layout.m_Score.w / 2, y, ROW_FONT_SIZE, CRaceTimeText(Time).m_aText);
 }
 
 void CScoreboard::RenderCharacter(const CLayout &Layout, float y, const CNetObj_PlayerInfo &Player) const
@@ -266,10 +274,9 @@ void CScoreboard::RenderCharacter(const CLayout &Layout, float y, const CNetObj_
 // A text that is too wide for its column starts at the left and is cut.
 void CScoreboard::RenderCell(const CUIRect &Column, float y, const char *pText, int Align) const
 {
-	constexpr float FONT_SIZE = 24.0f;
-	const float Spare = std::max(Column.w - TextRender()->Width(FONT_SIZE, pText), 0.0f);
+	const float Spare = std::max(Column.w - TextRender()->Width(ROW_FONT_SIZE, pText), 0.0f);
 	const float Indent = Align == ALIGN_LEFT ? 0.0f : Align == ALIGN_CENTER ? Spare / 2 : Spare;
-	TextRender()->TextCut(Column.x + Indent, y, FONT_SIZE, pText, Column.w);
+	TextRender()->TextCut(Column.x + Indent, y, ROW_FONT_SIZE, pText, Column.w);
 }
 
 void CScoreboard::RenderGoals(float x, float y, float w) const
