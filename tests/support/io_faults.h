@@ -15,20 +15,20 @@ public:
 
 // The disk takes this many more bytes. As with a real buffered file, a small write that is lost still seems to
 // succeed, and only flushing or closing the file tells.
-class CFullDisk : CIoFault
+class CFullDisk : public CIoFault
 {
 public:
 	explicit CFullDisk(size_t FreeBytes = 0);
 };
 
 // The process is killed after writing this many more bytes. For death tests.
-class CKillWhileWriting : CIoFault
+class CKillWhileWriting : public CIoFault
 {
 public:
 	explicit CKillWhileWriting(size_t Bytes);
 };
 
-class CFailingRename : CIoFault
+class CFailingRename : public CIoFault
 {
 public:
 	CFailingRename();
