@@ -1,0 +1,59 @@
+#include "base/mem.h"
+#include "support/game/game_test.h"
+#include "support/sandbox.h"
+
+using CFaultsTest = CGameTest;
+
+TEST_F(CFaultsTest, AServerThatVanishesGivesATimeoutAndAWorkingMenu)
+{
+	ASSERT_TRUE(Start() && JoinLayout());
+	RemovePeer(&Server());
+	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Connection Problems..."); }));
+	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Timeout"); }, 20000));
+
+	Input().Tap(KEY_RETURN);
+	PlayInput();
+	EXPECT_TRUE(TextRender().Shows("Settings"));
+	StopServer();
+	EXPECT_TRUE(JoinLayout());
+}
+
+TEST_F(CFaultsTest, WithoutAnAudioDeviceThereIsAPopupAndThenAGame)
+{
+	Sound().m_InitResult = -1;
+	ASSERT_TRUE(Start());
+	RunFrames(3);
+	EXPECT_TRUE(TextRender().Shows("Sound error"));
+	EXPECT_TRUE(JoinLayout());
+}
+
+TEST_F(CFaultsTest, NothingGrowsOverManyConnectionsAndMaps)
+{
+	constexpr int WARM_UP_ROUNDS = 4;
+	constexpr int ROUNDS = 200;
+	Graphics().m_Record = false;
+	Graphics().m_ReadTextureFiles = false;
+	ASSERT_TRUE(Start() && WriteMapLayout(Storage(), "dumps/foreign.map", ROOM) && JoinMap("maps/dm1.map"));
+	const auto IsPlaying = [&] { return Game().m_Snap.m_pLocalCharacter != nullptr; };
+	const auto Usage = [&] {
+		return std::array<long, 4>{mem_stats()->m_ActiveAllocations, mem_stats()->m_AllocatedBytes,
+			Graphics().NumTextures(), std::ssize(ListFolder("/proc/self/fd"))};
+	};
+
+	std::array<long, 4> Warm = {};
+	for(int Round = 0; Round < WARM_UP_ROUNDS + ROUNDS; Round++)
+	{
+		if(Round == WARM_UP_ROUNDS)
+			Warm = Usage();
+		// One map has to be downloaded each time, and the other has images.
+		Server().ChangeMap("dumps/foreign.map");
+		ASSERT_TRUE(Join(Server().AddressText()) && RunUntil(IsPlaying)) << Round;
+		Server().ChangeMap("maps/dm1.map");
+		ASSERT_TRUE(RunUntilState(IClient::STATE_LOADING) && RunUntil(IsPlaying)) << Round;
+		Client()->Disconnect();
+		RunFrames(2);
+		for(const std::string &Name : ListFolder(SavePath("downloadedmaps")))
+			Storage()->RemoveFile(("downloadedmaps/" + Name).c_str(), IStorage::TYPE_SAVE);
+	}
+	EXPECT_EQ(Usage(), Warm);
+}
