@@ -51,6 +51,7 @@ void CGhost::OnReset()
 void CGhost::OnMapLoad()
 {
 	OnReset();
+	m_DeathTick.reset();
 	m_BestTime.reset();
 	m_aGhosts.clear();
 	m_pClient->m_pMenus->GhostlistPopulate();
@@ -70,6 +71,7 @@ void CGhost::OnRender()
 			OnReset();
 		return;
 	}
+	ForgetDeath();
 
 	// The finish comes first: where it touches the start line, the next run would wipe out the one just finished.
 	if(m_RaceState == RACE_FINISHED)
@@ -89,7 +91,10 @@ void CGhost::OnMessage(int MsgId, const void *pRawMsg)
 		return;
 
 	if(IsOwnDeath(*m_pClient, MsgId, pRawMsg))
+	{
 		OnReset();
+		m_DeathTick = Client()->m_CurGameTick;
+	}
 	else if(const std::optional<float> Time = OwnFinishTime(*m_pClient, MsgId, pRawMsg);
 			Time && m_RaceState == RACE_STARTED)
 	{
@@ -100,10 +105,19 @@ void CGhost::OnMessage(int MsgId, const void *pRawMsg)
 	}
 }
 
+// A server that brings the character back at once gets its start noticed a second late.
+void CGhost::ForgetDeath()
+{
+	if(m_DeathTick &&
+		(!Snap().m_pLocalCharacter ||
+			Client()->m_CurGameTick > saturating_add(*m_DeathTick, Client()->m_GameTickSpeed)))
+		m_DeathTick.reset();
+}
+
 bool CGhost::IsAtStart() const
 {
 	// Without a character, the positions are those of its last moment.
-	if(!Snap().m_pLocalCharacter)
+	if(!Snap().m_pLocalCharacter || m_DeathTick)
 		return false;
 	const vec2 Pos = m_pClient->m_LocalCharacterPos;
 	const auto CrossesLine = [&](vec2 From) {

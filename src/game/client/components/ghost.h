@@ -41,6 +41,7 @@ private:
 	static CGhostCharacter GetGhostCharacter(const CNetObj_Character &Character);
 	bool IsEnabled() const;
 	bool IsAtStart() const;
+	void ForgetDeath();
 	void StartRun();
 	void FinishRun();
 	void StartRecord();
@@ -65,6 +66,8 @@ private:
 
 	ERaceState m_RaceState = RACE_IDLE;
 	std::optional<vec2> m_LastPos; // the local character's, in the last frame
+	// The news of a death comes before the snapshot without the character, which may still stand on the start line.
+	std::optional<int> m_DeathTick;
 	CGhostItem m_CurGhost; // the run in progress
 	int m_LastSampleTick = 0;
 	std::optional<float> m_BestTime; // in seconds

@@ -155,6 +155,22 @@ TEST_F(CGhostTest, AnAbandonedRunLeavesNoFile)
 	}
 }
 
+TEST_F(CGhostTest, ADeadCharacterOnTheStartLineStartsNoRun)
+{
+	ASSERT_TRUE(Prepare({}, {"#######", "#pSSSS#", "#######"}) && JoinRace());
+	Walk(300);
+	ASSERT_EQ(Files().size(), 1u);
+
+	// Here the character stays in the snapshots well beyond the moment that a server needs to take it away.
+	Deliver(CNetMsg_Sv_KillMsg{0, 0, WEAPON_GUN});
+	RunFor(200);
+	EXPECT_THAT(Files(), IsEmpty());
+
+	Respawn();
+	Walk(300);
+	EXPECT_EQ(Files().size(), 1u) << "the next life runs as ever";
+}
+
 TEST_F(CGhostTest, TheGhostKeepsPaceWithTheSameRunAtAnyFrameRate)
 {
 	constexpr float TWO_TICKS_WAY = 21.0f;
