@@ -17,7 +17,8 @@ protected:
 
 	void SetUp() override
 	{
-		m_Server.m_Options.m_GameType = "CTF";
+		// Not "CTF": the client leaves a standard game type at once when its tuning is the stand-in's.
+		m_Server.m_Options.m_GameType = "Flags";
 		m_Server.m_Options.m_GameFlags = GAMEFLAG_TEAMS | GAMEFLAG_FLAGS;
 		m_Server.m_Options.m_RconPassword = "sesame";
 		ASSERT_TRUE(m_Server.Start("maps/ctf1.map"));

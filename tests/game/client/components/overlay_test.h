@@ -1,5 +1,5 @@
-// The game client in a deathmatch as the player "Ada", with a keyboard whose every stroke has reached the server and
-// been answered by the time the call returns.
+// The game client in a game other than a race, as the player "Ada", with a keyboard whose every stroke has reached the
+// server and been answered by the time the call returns.
 #pragma once
 
 #include "game/tables/content.h"
@@ -15,7 +15,8 @@ protected:
 	void SetUp() override
 	{
 		ASSERT_TRUE(Start({"player_name Ada"}));
-		Server().m_Options.m_GameType = "DM";
+		// Nor a standard game type: the client leaves those at once when their tuning is the stand-in's.
+		Server().m_Options.m_GameType = "Duel";
 		Server().m_Options.m_RconPassword = RCON_PASSWORD;
 		ASSERT_TRUE(JoinLayout());
 	}
