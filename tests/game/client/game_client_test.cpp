@@ -104,6 +104,15 @@ TEST_F(CGameClientTest, AStandardGameTypeIsPureOnlyWithTheStandardTuning)
 	EXPECT_TRUE(RunUntil([&] { return Game().m_ServerMode == CGameClient::SERVERMODE_PURE_MOD; }));
 }
 
+TEST_F(CGameClientTest, AStandardGameTypeWithAnotherTuningIsLeftAtOnce)
+{
+	ASSERT_TRUE(Start());
+	Server().m_Options.m_GameType = "CTF";
+	EXPECT_FALSE(JoinLayout());
+	EXPECT_EQ(Client()->m_State, IClient::STATE_OFFLINE);
+	EXPECT_TRUE(TextRender().Shows("The server is running a non-standard tuning on a pure game type."));
+}
+
 TEST_F(CGameClientTest, NoValueInASnapshotDoesHarm)
 {
 	ASSERT_TRUE(Start({"debug 1"}) && JoinLayout());
