@@ -334,3 +334,164 @@ TEST_F(CRealMenus, AVoteAGhostAndADemoFromTheMenus)
 	EXPECT_TRUE(m_Client.WaitUntil([] { return Demos().empty(); }));
 	EXPECT_TRUE(QuitByMenu());
 }
+
+namespace
+{
+struct CTourCase
+{
+	int m_Width, m_Height;
+	const char *m_pLanguage; // as in the language index
+	int m_LanguageRow; // in the list, which is sorted by the languages' own names
+};
+
+class CRealMenusTour : public CRealMenus, public testing::WithParamInterface<CTourCase>
+{
+protected:
+	CRealMenusTour() : CRealMenus(GetParam().m_Width, GetParam().m_Height) {}
+
+	void Shot(const std::string &Name)
+	{
+		const CTourCase &Case = GetParam();
+		m_Client.Screenshot(std::string(Case.m_pLanguage) + "_" + std::to_string(Case.m_Width) + "_" + Name);
+	}
+};
+} // namespace
+
+// Every page and popup, at the smallest window and a wide one, and in the language whose texts are the longest. What
+// is drawn is for a person to look at; the test itself sees that nothing is missing and that the client ends cleanly.
+TEST_P(CRealMenusTour, ShowsEveryPageAndPopup)
+{
+	const CTourCase &Case = GetParam();
+	const CMenuLayout &L = m_Layout;
+	m_Server.m_Options.m_GameType = "DM";
+	m_Server.m_Options.m_Password = PASSWORD;
+	ASSERT_TRUE(m_Server.Start("maps/dm1.map"));
+	m_Client.AddPeer(&m_Server);
+	CTuningParams Tuning;
+	Tuning.Set(CTuningParams::PLAYER_COLLISION, 1.0f);
+	Tuning.Set(CTuningParams::PLAYER_HOOKING, 1.0f);
+	m_Server.SetTuning(Tuning);
+	m_Server.AddScriptedPlayer("Bob the builder of very long names");
+	m_Master.m_Servers = {m_Server.Address()};
+	WriteFile(SavePath("demos/broken.demo"), "not a demo");
+	m_Client.m_Environment = {"SDL_AUDIODRIVER=nosuchdriver"};
+	ASSERT_TRUE(m_Client.Start({"add_friend Bob \"\"", "player_name Ada"}));
+
+	Shot("popup_language");
+	ClickAt(L.m_W / 2, L.LANGUAGE_ROW_Y + 24.0f * Case.m_LanguageRow);
+	ClickAt(L.m_W / 2, L.POPUP_BUTTON_Y);
+	Shot("popup_first_launch");
+	m_Client.Tap("Return");
+	Shot("popup_sound_error");
+	m_Client.Tap("Return");
+
+	ASSERT_TRUE(m_Client.WaitUntil([&] {
+		ClickAt(150.0f, L.FIRST_SERVER_Y);
+		ClickAt(L.ConnectButton(), L.CONNECT_Y);
+		return m_Client.WaitFrames(5) && m_Server.NumSystemMessages(Sys_Info) > 0;
+	}));
+	ASSERT_TRUE(m_Client.WaitFrames(10));
+	Shot("popup_password");
+	m_Client.Type(PASSWORD);
+	m_Client.Tap("Return");
+	ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
+
+	m_Client.Tap("Escape");
+	Shot("game");
+	ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
+	ClickAt(L.PLAYERS_TAB, L.TAB_Y);
+	Shot("players");
+	ClickAt(L.SERVER_INFO_TAB, L.TAB_Y);
+	Shot("server_info");
+	ClickAt(L.RACE_CALL_VOTE_TAB - 65.0f, L.TAB_Y);
+	Shot("call_vote");
+	ClickAt(L.m_W / 2, 64.0f);
+	Shot("call_vote_kick");
+	ClickAt(L.SettingsTab(), L.TAB_Y);
+	Shot("settings_in_game");
+	ClickAt(L.GAME_TAB, L.TAB_Y);
+	ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
+	ASSERT_TRUE(m_Client.WaitForLog("Stopped recording"));
+
+	m_Server.Kick(0, "Kicked by the tour, for a reason that takes a whole line to tell");
+	ASSERT_TRUE(m_Client.WaitForLog("offline error=", 2));
+	Shot("popup_disconnected");
+	m_Client.Tap("Return");
+	ClickAt(L.ConnectButton(), L.CONNECT_Y);
+	ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
+	m_Server.SetTuning(CTuningParams());
+	ASSERT_TRUE(m_Client.WaitUntil([this] { return !m_Server.Player(0); }) && m_Client.WaitFrames(10));
+	Shot("popup_pure");
+	m_Client.Tap("Return");
+
+	ClickAt(L.ToolboxTab(), L.INFO_TAB_Y);
+	Shot("browser_info");
+	ClickAt(L.ToolboxTab(), L.FRIENDS_TAB_Y);
+	ClickAt(L.Toolbox(), 101.0f);
+	Shot("browser_friends");
+	ClickAt(L.Toolbox(), 489.5f);
+	Shot("popup_remove_friend");
+	m_Client.Tap("Escape");
+	ClickAt(L.ToolboxTab(), L.FILTER_TAB_Y);
+	Shot("browser_filter");
+	ClickAt(170.0f, L.TAB_Y);
+	Shot("browser_lan");
+	ClickAt(L.FAVORITES_TAB, L.TAB_Y);
+	Shot("browser_favorites");
+
+	// The automatic recordings' folder, the broken demo, then the recorded one.
+	ClickAt(L.DEMOS_TAB, L.TAB_Y);
+	ClickAt(300.0f, L.SECOND_DEMO_Y + 17.0f);
+	Shot("demos");
+	ClickAt(L.RENAME_BUTTON, L.DEMO_BUTTON_Y);
+	Shot("popup_rename_demo");
+	m_Client.Tap("Escape");
+	ClickAt(L.DELETE_BUTTON, L.DEMO_BUTTON_Y);
+	Shot("popup_delete_demo");
+	m_Client.Tap("Escape");
+	ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
+	m_Client.Tap("Escape");
+	Shot("demo_player");
+	ClickAt(L.CloseDemoButton(), L.PLAYER_BUTTON_Y);
+	ASSERT_TRUE(m_Client.WaitForLog("Stopped playback"));
+	ClickAt(300.0f, L.SECOND_DEMO_Y);
+	Shot("demos_invalid");
+	ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
+	Shot("popup_message");
+	m_Client.Tap("Return");
+
+	ClickAt(L.SettingsTab(), L.TAB_Y);
+	const std::pair<const char *, float> aPages[] = {{"language", L.LANGUAGE_PAGE_Y}, {"general", L.GENERAL_PAGE_Y},
+		{"player", L.PLAYER_PAGE_Y}, {"bix", L.BIX_PAGE_Y}, {"controls", L.CONTROLS_PAGE_Y},
+		{"graphics", L.GRAPHICS_PAGE_Y}, {"sound", L.SOUND_PAGE_Y}, {"race", L.RACE_PAGE_Y}};
+	for(const auto &[pName, y] : aPages)
+	{
+		ClickAt(L.SettingsPageTab(), y);
+		if(std::string(pName) == "bix")
+			ClickAt(60.0f, L.CUSTOM_COLORS_Y);
+		Shot(std::string("settings_") + pName);
+	}
+
+	// Nothing answers there.
+	ClickAt(L.INTERNET_TAB, L.TAB_Y);
+	ClickAt(100.0f, 545.0f);
+	m_Client.Tap("End");
+	Erase(30);
+	m_Client.Type("127.0.0.1:9");
+	m_Client.Tap("Return");
+	Shot("popup_connecting");
+	m_Client.Tap("Escape");
+
+	ClickAt(L.QuitTab(), L.TAB_Y);
+	Shot("popup_quit");
+	m_Client.Tap("Return");
+	EXPECT_TRUE(m_Client.WaitForExit());
+	EXPECT_EQ(m_Client.CountInLog("failed to load") + m_Client.CountInLog("failed to open file"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, CRealMenusTour,
+	testing::Values(CTourCase{800, 600, "english", 1}, CTourCase{1920, 1080, "english", 1},
+		CTourCase{800, 600, "russian", 4}, CTourCase{1920, 1080, "russian", 4}),
+	[](const testing::TestParamInfo<CTourCase> &Info) {
+		return std::string(Info.param.m_pLanguage) + "_" + std::to_string(Info.param.m_Width);
+	});
