@@ -1,0 +1,180 @@
+#include "game/client/components/menus.h"
+
+#include "game/client/components/download_meter.h"
+#include "support/fake_clock.h"
+#include "support/game/game_test.h"
+#include "support/sandbox.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+// The main menu, driven by the mouse and the keys of a player who sees only the texts.
+class Menus : public CGameTest
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(Start());
+		RunFrames(3);
+	}
+
+	// The cursor stops at the window's edges, so the way there is known.
+	void PointAt(vec2 Window)
+	{
+		Input().MoveMouse(-10000.0f, -10000.0f);
+		Input().NextFrame();
+		Input().MoveMouse(Window.x, Window.y);
+		PlayInput();
+	}
+
+	bool Click(const std::string &Text)
+	{
+		const CDrawnText *pText = TextRender().Find(Text);
+		if(!pText)
+			return false;
+		const vec2 Fraction = pText->WindowBounds().Center();
+		PointAt({Fraction.x * Graphics().m_ScreenWidth, Fraction.y * Graphics().m_ScreenHeight});
+		Input().Click();
+		PlayInput();
+		RunFrames(2);
+		return true;
+	}
+
+	void Tap(int Key, int Times = 1)
+	{
+		for(int i = 0; i < Times; i++)
+			Input().Tap(Key);
+		PlayInput();
+		RunFrames(2);
+	}
+
+	void Type(const std::string &Text)
+	{
+		Input().Type(Text);
+		PlayInput();
+	}
+
+	bool Shows(const std::string &Text) const { return TextRender().Shows(Text); }
+
+	// Renames the selected demo through the popup, whose field starts with the old name and has the keyboard.
+	void Rename(const std::string &NewName)
+	{
+		ASSERT_TRUE(Click("Rename"));
+		ASSERT_TRUE(Shows("Rename demo"));
+		ASSERT_TRUE(Click("a.demo"));
+		Tap(KEY_END);
+		Tap(KEY_BACKSPACE, 6);
+		Type(NewName);
+		Tap(KEY_RETURN);
+	}
+};
+} // namespace
+
+TEST_F(Menus, RenamingADemoNeverTakesAnotherFilesPlace)
+{
+	WriteFile(SavePath("demos/a.demo"), "first");
+	WriteFile(SavePath("demos/b.demo"), "second");
+	WriteFile(SavePath("demos/sub/c.demo"), "third");
+	ASSERT_TRUE(Click("Demos"));
+	ASSERT_TRUE(Shows("a") && Shows("b") && Shows("sub/")) << testing::PrintToString(TextRender().Shown());
+
+	for(const char *pName : {"b", "b.demo", "sub/c", "../a2", "sub\\c"})
+	{
+		SCOPED_TRACE(pName);
+		ASSERT_TRUE(Click("a"));
+		Rename(pName);
+		EXPECT_TRUE(Shows("Unable to rename the demo"));
+		Tap(KEY_RETURN);
+		EXPECT_EQ(ReadFile(SavePath("demos/a.demo")), "first");
+		EXPECT_EQ(ReadFile(SavePath("demos/b.demo")), "second");
+		EXPECT_EQ(ReadFile(SavePath("demos/sub/c.demo")), "third");
+	}
+
+	ASSERT_TRUE(Click("a"));
+	Rename("z");
+	EXPECT_FALSE(Shows("Unable to rename the demo"));
+	EXPECT_THAT(ListFolder(SavePath("demos")), ElementsAre("auto", "b.demo", "sub", "z.demo"));
+	EXPECT_TRUE(Shows("z") && !Shows("a"));
+}
+
+TEST_F(Menus, EmptyListsAndVanishedEntriesTakeKeysAndClicks)
+{
+	std::filesystem::remove(SavePath("demos/auto"));
+	ASSERT_TRUE(Click("Demos") && Click("Refresh"));
+	for(int Key : {KEY_DOWN, KEY_UP, KEY_RETURN, KEY_DELETE, KEY_MOUSEWHEELDOWN})
+		Tap(Key);
+	for(const char *pButton : {"Play", "Delete", "Rename", "Refresh"})
+		EXPECT_TRUE(Click(pButton)) << pButton;
+	EXPECT_FALSE(Shows("Delete demo") || Shows("Rename demo"));
+
+	// The selected demo goes while it is shown, and the list learns of it only later.
+	WriteFile(SavePath("demos/gone.demo"), "x");
+	ASSERT_TRUE(Click("Refresh") && Click("gone"));
+	ASSERT_TRUE(Click("Delete") && Shows("Delete demo"));
+	std::remove(SavePath("demos/gone.demo").c_str());
+	Tap(KEY_RETURN);
+	EXPECT_TRUE(Shows("Unable to delete the demo"));
+	Tap(KEY_RETURN);
+	Tap(KEY_RETURN);
+	EXPECT_TRUE(Shows("Error") && Shows("Ok")) << "for playing what is not there";
+	Tap(KEY_RETURN);
+	ASSERT_TRUE(Click("Refresh"));
+	EXPECT_FALSE(Shows("gone"));
+	EXPECT_TRUE(Click("Play"));
+
+	// No server, no friend, no country yet: every other list of the main menu is empty or short.
+	ASSERT_TRUE(Click("Internet"));
+	for(const char *pTab : {"Friends", "Info", "Filter"})
+	{
+		ASSERT_TRUE(Click(pTab)) << pTab;
+		for(int Key : {KEY_DOWN, KEY_UP, KEY_MOUSEWHEELUP, KEY_MOUSEWHEELDOWN})
+			Tap(Key);
+	}
+	ASSERT_TRUE(Click("Settings"));
+	for(const char *pPage : {"Language", "Player", "Bix", "Graphics", "Controls"})
+	{
+		ASSERT_TRUE(Click(pPage)) << pPage;
+		for(int Key : {KEY_DOWN, KEY_UP, KEY_MOUSEWHEELUP, KEY_MOUSEWHEELDOWN})
+			Tap(Key);
+	}
+	EXPECT_TRUE(Shows("Reset to defaults"));
+}
+
+TEST(DownloadMeter, KeepsASpeedAboveNothingAndATimeLeftThatIsANumber)
+{
+	CFakeClock Clock;
+	CDownloadMeter Meter;
+	Meter.Start();
+	constexpr int KIB = CDownloadMeter::KIB;
+
+	// A whole second without a byte once took the speed to 0, and the time left to infinity.
+	for(int Second = 0; Second < 100; Second++)
+	{
+		Clock.AdvanceSeconds(1);
+		Meter.Update(0);
+		ASSERT_TRUE(Meter.Speed() > 0.0f && std::isfinite(Meter.Speed())) << Second;
+	}
+	EXPECT_GE(Meter.SecondsLeft(0, 1 << 30), 1);
+	EXPECT_EQ(Meter.SecondsLeft(1 << 30, 1 << 30), 1);
+
+	// A slow first second counts in full; a faster download weighs each second less.
+	Meter.Start();
+	Clock.AdvanceMilliseconds(999);
+	Meter.Update(10 * KIB);
+	EXPECT_FLOAT_EQ(Meter.Speed(), 1.0f) << "measured before a second has passed";
+	Clock.AdvanceMilliseconds(1);
+	Meter.Update(10 * KIB);
+	EXPECT_FLOAT_EQ(Meter.Speed(), 10.0f);
+	EXPECT_EQ(Meter.SecondsLeft(10 * KIB, 10 * KIB + 585 * KIB), 59);
+	EXPECT_EQ(Meter.SecondsLeft(10 * KIB, 10 * KIB + 595 * KIB), 60);
+
+	// Another download begins with less than the last one had.
+	Clock.AdvanceSeconds(1);
+	Meter.Update(2 * KIB);
+	EXPECT_FLOAT_EQ(Meter.Speed(), 10.0f * 0.9f + 2.0f * 0.1f);
+}
