@@ -183,6 +183,8 @@ public:
 	void DoMapEditor(CUIRect View, CUIRect Toolbar);
 	void DoQuad(CQuad *pQuad, int Index);
 	void DoQuadPoint(CQuad *pQuad, int QuadIndex, int V);
+	// The corner and pivot handles of every quad of the layer, null for none; ends a drag whose quad is not shown.
+	void DoQuadHandles(CLayerQuads *pLayer);
 	void DoMapBorder();
 	// The envelope callback of the quad layers' drawing; the user pointer is the editor.
 	static void EnvelopeEval(float TimeOffset, int Env, float *pChannels, void *pUser);
