@@ -130,6 +130,11 @@ public:
 	void RenderModebar(CUIRect View);
 	void RenderStatusbar(CUIRect View);
 	static int PopupMenuFile(CEditor *pEditor, CUIRect View);
+	// The File menu's "Load", which asks first when the map has unsaved data, and its file dialog alone.
+	void OpenLoadDialog();
+	void InvokeLoadDialog();
+	// The File menu's "Save": to the map's own name, once the overwriting is confirmed, or through the file dialog.
+	void SaveMap();
 	void SortImages();
 
 	// Files; see the map's Save and Load.
@@ -178,6 +183,8 @@ public:
 	void UiInvokePopupMenu(
 		void *pID, int Flags, float x, float y, float w, float h, FPopupFunc pfnFunc, void *pExtra = nullptr);
 	void UiDoPopupMenu();
+	// How many popups are open.
+	static int NumPopups();
 
 	// The map view.
 	void DoMapEditor(CUIRect View, CUIRect Toolbar);
@@ -199,6 +206,8 @@ public:
 	static int EditorListdirCallback(const char *pName, int IsDir, int StorageType, void *pUser);
 	void AddFileDialogEntry(int Index, CUIRect *pView);
 	void RenderFileDialog();
+	// The name under which saving writes a map: ".map" is added unless the name ends in it, in any case.
+	static void MapSaveName(char *pBuffer, int BufferSize, const char *pFilename);
 
 	// The popups.
 	static int PopupGroup(CEditor *pEditor, CUIRect View);
@@ -239,6 +248,10 @@ public:
 
 	int m_PopupEventType = POPEVENT_EXIT;
 	bool m_PopupEventActivated = false;
+
+	// An edit box that had the keyboard in the last frame keeps the shortcuts from acting on what is typed.
+	const void *m_pEditBoxWithKeyboard = nullptr; // drawn with the focus in this frame
+	bool m_KeyboardTaken = false;
 
 	// The file dialog.
 	int m_FileDialogStorageType = IStorage::TYPE_SAVE;
