@@ -425,7 +425,7 @@ CEnvelope *DoEnvelopeSelector(CEditor *pEditor, CUIRect *pToolBar, CEnvelope *pE
 	pEditor->RenderTools()->DrawUIRect(Selector, vec4(1.0f, 1.0f, 1.0f, 0.5f), CORNER_NONE, 0.0f);
 	char aBuf[32];
 	str_format(aBuf, sizeof(aBuf), "%d/%d", pEditor->m_SelectedEnvelope + 1, pEditor->m_Map.m_Envelopes.size());
-	pEditor->UI()->DoLabel(Selector, aBuf, FONT_SIZE, ALIGN_CENTER);
+	pEditor->UI()->DoLabelScaled(Selector, aBuf, FONT_SIZE, ALIGN_CENTER);
 	if(pEditor->DoButton_ButtonDec(&s_PrevButton, "-", 0, &Prev, 0, "Previous Envelope"))
 	{
 		pEditor->m_SelectedEnvelope--;
@@ -440,7 +440,7 @@ CEnvelope *DoEnvelopeSelector(CEditor *pEditor, CUIRect *pToolBar, CEnvelope *pE
 		return nullptr;
 
 	pToolBar->CutLeft(15.0f);
-	pEditor->UI()->DoLabel(pToolBar->CutLeft(NAME_LABEL_WIDTH), "Name:", FONT_SIZE, ALIGN_LEFT);
+	pEditor->UI()->DoLabelScaled(pToolBar->CutLeft(NAME_LABEL_WIDTH), "Name:", FONT_SIZE, ALIGN_LEFT);
 	const CUIRect NameBox = pToolBar->CutLeft(NAME_BOX_WIDTH);
 	if(pEditor->DoEditBox(&s_NameBox, &NameBox, pEnvelope->m_aName, sizeof(pEnvelope->m_aName), FONT_SIZE))
 		pEditor->m_Map.m_Modified = true;
@@ -491,7 +491,7 @@ void CEditor::RenderEnvelopeEditor(CUIRect View)
 
 	char aBuf[64];
 	str_format(aBuf, sizeof(aBuf), "%.3f %.3f", HotPoint.x, HotPoint.y);
-	UI()->DoLabel(ToolBar, aBuf, FONT_SIZE, ALIGN_CENTER);
+	UI()->DoLabelScaled(ToolBar, aBuf, FONT_SIZE, ALIGN_CENTER);
 
 	if(s_pDraggedPoint && UI()->ActiveItem() == s_pDraggedPoint && !s_DraggedPointSeen)
 	{

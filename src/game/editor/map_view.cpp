@@ -124,7 +124,9 @@ void CMapView::Run()
 	if(UI()->ActiveItem() != s_pEditorID)
 		s_Operation = OP_NONE;
 	m_MouseWorld = {UI()->MouseWorldX(), UI()->MouseWorldY()};
-	m_ShowPicker = Input()->KeyHeld(KEY_SPACE) && m_pEditor->m_Dialog == CEditor::DIALOG_NONE;
+	// A space typed into an edit box does not bring the picker up.
+	m_ShowPicker =
+		Input()->KeyHeld(KEY_SPACE) && m_pEditor->m_Dialog == CEditor::DIALOG_NONE && !m_pEditor->m_KeyboardTaken;
 	if(m_ShowPicker)
 		DrawTilesetPicker();
 	else
