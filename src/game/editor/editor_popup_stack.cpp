@@ -36,13 +36,17 @@ int CEditor::NumPopups()
 	return g_UiNumPopups;
 }
 
-// A popup that would stick out to the right or below opens to the left of the point or above it.
+// A popup that would stick out to the right or below opens to the left of the point or above it. Its size grows with
+// the interface scale, as its contents do.
 void CEditor::UiInvokePopupMenu(
 	void *pID, int Flags, float x, float y, float w, float h, FPopupFunc pfnFunc, void *pExtra)
 {
 	Console()->Print(IConsole::LEVEL_DEBUG, "editor", "invoked");
 	if(g_UiNumPopups >= MAX_POPUPS)
 		return;
+
+	w *= CUI::Scale();
+	h *= CUI::Scale();
 
 	const CUIRect &Screen = UI()->Screen();
 	CUIPopup &Popup = s_UiPopups[g_UiNumPopups++];
