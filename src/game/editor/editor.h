@@ -151,7 +151,8 @@ public:
 	CLayer *GetSelectedLayerType(int Index, int Type);
 	CQuad *GetSelectedQuad();
 
-	// Widgets. Buttons return the CUI click result.
+	// Widgets. Buttons return the CUI click result. A negative Checked gives a button the disabled look only: it is
+	// clicked all the same, and a caller that must refuse checks for itself.
 	vec4 GetButtonColor(const void *pID, int Checked);
 	int DoButton_Editor_Common(
 		const void *pID, const char *pText, int Checked, const CUIRect *pRect, int Flags, const char *pToolTip);
