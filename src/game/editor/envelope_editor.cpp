@@ -75,12 +75,6 @@ bool ShiftHeld(const IInput *pInput)
 	return pInput->KeyHeld(KEY_LSHIFT) || pInput->KeyHeld(KEY_RSHIFT);
 }
 
-// A map may hold any number here; only the channels that a point has are shown.
-int NumChannels(const CEnvelope &Envelope)
-{
-	return std::clamp(Envelope.m_Channels, 0, CEnvPoint::MAX_CHANNELS);
-}
-
 bool IsColorEnvelope(const CEnvelope &Envelope)
 {
 	return Envelope.m_Channels == COLOR_CHANNELS;
@@ -182,7 +176,7 @@ void CCurveView::DrawCurves()
 	UI()->ClipEnable(m_View);
 	Graphics()->TextureSet(IGraphics::NO_TEXTURE);
 	Graphics()->LinesBegin();
-	for(int c = 0; c < NumChannels(*m_pEnvelope); c++)
+	for(int c = 0; c < m_pEnvelope->m_Channels; c++)
 	{
 		const vec3 &Color = CHANNEL_COLORS[c];
 		const float Brightness = s_ActiveChannels & (1 << c) ? 1.0f : INACTIVE_BRIGHTNESS;
@@ -248,7 +242,7 @@ void CCurveView::DrawColorBar()
 void CCurveView::DoPointHandles(vec2 *pHotPoint)
 {
 	Graphics()->TextureSet(IGraphics::NO_TEXTURE);
-	for(int c = 0; c < NumChannels(*m_pEnvelope); c++)
+	for(int c = 0; c < m_pEnvelope->m_Channels; c++)
 	{
 		if(!(s_ActiveChannels & (1 << c)))
 			continue;
@@ -447,9 +441,7 @@ CEnvelope *DoEnvelopeSelector(CEditor *pEditor, CUIRect *pToolBar, CEnvelope *pE
 
 	pToolBar->CutLeft(15.0f);
 	const CChannelButton *pButtons = IsColorEnvelope(*pEnvelope) ? COLOR_CHANNEL_BUTTONS : POS_CHANNEL_BUTTONS;
-	const int NumButtons =
-		std::min(NumChannels(*pEnvelope), IsColorEnvelope(*pEnvelope) ? COLOR_CHANNELS : POS_CHANNELS);
-	for(int c = 0; c < NumButtons; c++)
+	for(int c = 0; c < pEnvelope->m_Channels; c++)
 	{
 		const CUIRect Button = pToolBar->CutLeft(SMALL_BUTTON_WIDTH);
 		const int Bit = 1 << c;
