@@ -85,13 +85,13 @@ static void AddQuad(CEditor *pEditor)
 	}
 }
 
-static void DoViewButtons(CEditor *pEditor, CUIRect *pRow, bool Ctrl, bool Keys)
+static void DoViewButtons(CEditor *pEditor, CUIRect *pRow, bool CtrlKeys, bool Keys)
 {
 	IInput *pInput = pEditor->Input();
 	const auto Switch = [&](float Gap, float Width, const char *pText, bool *pValue, int Key, const char *pToolTip) {
 		const CUIRect Button = NextButton(pRow, Gap, Width);
 		const bool Clicked = pEditor->DoButton_Editor(pValue, pText, *pValue, &Button, 0, pToolTip);
-		const bool Toggled = Clicked || (Keys && Ctrl && pInput->KeyWentDown(Key));
+		const bool Toggled = Clicked || (CtrlKeys && pInput->KeyWentDown(Key));
 		if(Toggled)
 			*pValue = !*pValue;
 		return Toggled;
@@ -242,12 +242,14 @@ static void DoLayerTools(CEditor *pEditor, CUIRect *pRow, bool Keys)
 
 void CEditor::DoToolbar(CUIRect ToolBar)
 {
-	// Keys that are being typed into an edit box, or that come while the file dialog is open, are not shortcuts.
-	const bool Keys = m_Dialog == DIALOG_NONE && !m_KeyboardTaken;
-	const bool Ctrl = CtrlHeld(Input());
-	if(Keys && Ctrl && Input()->KeyWentDown(KEY_O))
+	// While the file dialog is open no key is a shortcut, and while an edit box has the keyboard only those with
+	// Ctrl are: the others type characters.
+	const bool DialogClosed = m_Dialog == DIALOG_NONE;
+	const bool CtrlKeys = DialogClosed && CtrlHeld(Input());
+	const bool Keys = DialogClosed && !m_KeyboardTaken;
+	if(CtrlKeys && Input()->KeyWentDown(KEY_O))
 		OpenLoadDialog();
-	if(Keys && Ctrl && Input()->KeyWentDown(KEY_S))
+	if(CtrlKeys && Input()->KeyWentDown(KEY_S))
 		SaveMap();
 
 	CUIRect Top, Bottom;
@@ -255,7 +257,7 @@ void CEditor::DoToolbar(CUIRect ToolBar)
 	Top.CutBottom(ROW_GAP);
 	Bottom.CutTop(ROW_GAP);
 
-	DoViewButtons(this, &Top, Ctrl, Keys);
+	DoViewButtons(this, &Top, CtrlKeys, Keys);
 	DoAnimationSpeedButtons(this, &Top);
 	ZoomWithWheel(this);
 	DoBrushButtons(this, &Top, Keys);

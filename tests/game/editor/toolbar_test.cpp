@@ -166,3 +166,20 @@ TEST_F(CToolbarTest, KeysTypedIntoTheFileDialogAreNoShortcuts)
 	Tap(KEY_HOME);
 	EXPECT_EQ(Editor().m_WorldOffsetX, 0.0f);
 }
+
+TEST_F(CToolbarTest, KeysTypedIntoAnEditBoxAreNoShortcutsUnlessWithControl)
+{
+	ClickOn("Envelopes");
+	ClickOn("Color+");
+	ClickAt(WhereIs("Name:") + vec2(50.0f, 0.0f));
+	Editor().m_WorldOffsetX = 300.0f;
+	Type("sky");
+	Tap(KEY_HOME);
+	Tap(KEY_KP_PLUS);
+	EXPECT_STREQ(Map().m_Envelopes[0]->m_aName, "sky");
+	EXPECT_EQ(Editor().m_WorldOffsetX, 300.0f);
+	EXPECT_EQ(Editor().m_ZoomLevel, 200);
+
+	TapWith(KEY_LCTRL, KEY_H);
+	EXPECT_FALSE(Editor().m_ShowDetail);
+}
