@@ -103,3 +103,26 @@ TEST_F(CEditorOnServerTest, SavingTheServersOwnMapAsksItToReload)
 	RunFor(200);
 	EXPECT_THAT(Server().RconCommands(), ElementsAre("reload"));
 }
+
+// Such a map can come from anywhere. Its clipping group is clipped in the plain world.
+TEST_F(CEditorTest, AMapWithoutAGameGroupIsShown)
+{
+	Map().Clean();
+	CLayerGroup *pGroup = Map().NewGroup();
+	pGroup->m_UseClipping = 1;
+	pGroup->m_ClipW = 100;
+	pGroup->m_ClipH = 100;
+	auto pLayer = std::make_unique<CLayerQuads>(&Editor());
+	pLayer->NewQuad()->m_aColors[0] = {255, 0, 0, 255};
+	pGroup->AddLayer(std::move(pLayer));
+	ASSERT_EQ(Editor().Save("maps/gameless.map"), 1);
+	ASSERT_EQ(Editor().Load("maps/gameless.map", IStorage::TYPE_ALL), 1);
+	ASSERT_EQ(Map().m_pGameGroup, nullptr);
+
+	RunFrames(2);
+	const auto IsTheQuad = [](const CDrawnQuad &Quad) { return Quad.m_aColors[0] == vec4(1, 0, 0, 1); };
+	const auto Found = std::ranges::find_if(Graphics().Quads(), IsTheQuad);
+	ASSERT_NE(Found, Graphics().Quads().end());
+	ASSERT_TRUE(Found->m_Clip.has_value());
+	EXPECT_GT(Found->m_Clip->Size().x, 0.0f);
+}
