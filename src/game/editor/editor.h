@@ -257,8 +257,8 @@ public:
 	// The file dialog.
 	int m_FileDialogStorageType = IStorage::TYPE_SAVE;
 	int m_FileDialogFileType = FILETYPE_MAP;
-	const char *m_pFileDialogTitle = nullptr;
-	const char *m_pFileDialogButtonText = nullptr;
+	const char *m_pFileDialogTitle = "";
+	const char *m_pFileDialogButtonText = "";
 	FFileDialogFunc m_pfnFileDialogFunc = nullptr;
 	void *m_pFileDialogUser = nullptr;
 	char m_aFileDialogFileName[FILENAME_SIZE] = "";
