@@ -10,18 +10,6 @@ namespace
 constexpr float BUTTON_HEIGHT = 12.0f;
 constexpr float BUTTON_GAP = 10.0f;
 
-// Deletes the selected layer, which must exist; the map forgets it first if it is a special layer.
-void DeleteSelectedLayer(CEditor *pEditor, CLayerGroup *pGroup)
-{
-	CEditorMap &Map = pEditor->m_Map;
-	const CLayer *pLayer = pGroup->m_Layers[pEditor->m_SelectedLayer].get();
-	if(pLayer == Map.m_pTeleLayer)
-		Map.m_pTeleLayer = nullptr;
-	if(pLayer == Map.m_pSpeedupLayer)
-		Map.m_pSpeedupLayer = nullptr;
-	pGroup->DeleteLayer(pEditor->m_SelectedLayer);
-}
-
 // Moves the selected layer to the end of another group, or of its own, and selects it there.
 void MoveSelectedLayer(CEditor *pEditor, CLayerGroup *pFrom, int ToGroup)
 {
@@ -91,7 +79,8 @@ int CEditor::PopupLayer(CEditor *pEditor, CUIRect View)
 	if(pLayer != pEditor->m_Map.m_pGameLayer &&
 		pEditor->DoButton_Editor(&s_DeleteButton, "Delete layer", 0, &Button, 0, "Deletes the layer"))
 	{
-		DeleteSelectedLayer(pEditor, pGroup);
+		// The map forgets it if it was its tele or speed-up layer.
+		pGroup->DeleteLayer(pEditor->m_SelectedLayer);
 		return 1;
 	}
 	View.CutBottom(BUTTON_GAP);
