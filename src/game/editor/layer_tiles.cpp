@@ -79,9 +79,13 @@ void CLayerTiles::GetSize(float *pWidth, float *pHeight) const
 	*pHeight = static_cast<float>(m_Height) * TILE;
 }
 
+// A layer that loses its image loses its texture too, which was unloaded with the image.
 void CLayerTiles::ModifyImageIndex(FIndexModifyFunction pfnFunc)
 {
+	const bool HadImage = m_Image >= 0;
 	pfnFunc(&m_Image);
+	if(HadImage && m_Image < 0)
+		m_TexID = IGraphics::NO_TEXTURE;
 }
 
 // Tile layers hold no envelope in the editor.

@@ -181,6 +181,7 @@ TEST_F(CModelTest, RemovingAnImageRewritesTheLayersThatUseThem)
 	m_Map.AddImage(NamedImage(&m_Editor, "b"));
 	CLayerTiles *pTiles = AddTiles(Group(), 1, 1);
 	pTiles->m_Image = 0;
+	pTiles->m_TexID = 12;
 	CLayerQuads *pQuads = Add<CLayerQuads>(Group());
 	pQuads->m_Image = 1;
 	m_Map.m_Modified = false;
@@ -191,6 +192,8 @@ TEST_F(CModelTest, RemovingAnImageRewritesTheLayersThatUseThem)
 	EXPECT_TRUE(m_Map.m_Modified);
 	EXPECT_THAT(ImageNames(m_Map), ElementsAre("b"));
 	EXPECT_EQ(pTiles->m_Image, -1);
+	// Its texture went with the image.
+	EXPECT_EQ(pTiles->m_TexID, IGraphics::NO_TEXTURE);
 	EXPECT_EQ(pQuads->m_Image, 0);
 }
 
