@@ -132,3 +132,23 @@ TEST_F(CGroupPopupTest, NewLayersGoToTheEndOfTheGroupAndAreSelected)
 	EXPECT_EQ(Editor().m_SelectedLayer, 2);
 	EXPECT_TRUE(Editor().HasUnsavedData());
 }
+
+TEST_F(CGroupPopupTest, AMapWithoutAGameGroupHasNoGameCommands)
+{
+	Map().Clean();
+	Add<CLayerTiles>(Map().NewGroup(), 4, 4);
+	Settle();
+
+	RightClickOn("#0 ");
+	EXPECT_TRUE(Shows("Delete group"));
+	EXPECT_FALSE(Shows("Clean-up game tiles"));
+	EXPECT_FALSE(Shows("Add Tele Layer"));
+	ClickOn("Add quads layer");
+	EXPECT_EQ(Map().m_Groups[0]->m_Layers.size(), 2);
+
+	RightClickOn("#0 Tiles ");
+	EXPECT_TRUE(Shows("Delete layer"));
+	EXPECT_FALSE(Shows("Game tiles"));
+	ClickOn("Delete layer");
+	EXPECT_EQ(Map().m_Groups[0]->m_Layers.size(), 1);
+}
