@@ -151,8 +151,7 @@ void CMapView::DrawMap()
 			pGroup->Render();
 	}
 
-	// The groups leave the game layer out, so that it is drawn over everything else of its group, with the tele and
-	// speed-up layers on top.
+	// The groups leave the game layer out: it comes over all of them, with the tele and speed-up layers on top.
 	if(Map.m_pGameGroup && Map.m_pGameGroup->m_Visible)
 	{
 		Map.m_pGameGroup->MapScreen();

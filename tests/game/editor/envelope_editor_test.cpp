@@ -139,6 +139,15 @@ TEST_F(CEnvelopeEditorTest, TheSelectorStaysWithinTheEnvelopes)
 	EXPECT_TRUE(Map().m_Modified);
 }
 
+TEST_F(CEnvelopeEditorTest, TypingANameMarksTheMapAsModified)
+{
+	PosEnvelope({0, 1000});
+	ClickAt(WhereIs("Name:") + vec2(60.0f, 0.0f));
+	Type("sky");
+	EXPECT_STREQ(Envelope().m_aName, "sky");
+	EXPECT_TRUE(Map().m_Modified);
+}
+
 TEST_F(CEnvelopeEditorTest, ARightClickAddsAPointWithTheEnvelopesValueThere)
 {
 	CEnvelope &Linear = PosEnvelope({0, 1000});
