@@ -76,8 +76,8 @@ void RenderPreview(CEditor *pEditor, CUIRect View)
 	pGraphics->QuadsEnd();
 }
 
-// A picture's name in the map is its file's name without the folder and the extension. Null when that is no name that
-// "mapres/%s.png" could be made of.
+// A picture's name in the map is its file's name without the folder and the extension, at most 127 characters. False
+// when that is no name that "mapres/%s.png" could be made of.
 bool ImageNameOf(const char *pPath, char (&aName)[CEditorImage::NAME_SIZE])
 {
 	const char *pStart = pPath;

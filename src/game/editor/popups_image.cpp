@@ -51,6 +51,9 @@ int CEditor::PopupSelectImage(CEditor *pEditor, CUIRect View)
 	static int s_NoneButton = 0;
 	for(int i = NO_IMAGE; i < Images.size(); i++)
 	{
+		// Rows that don't fit would stand outside the popup, where a click closes it.
+		if(List.h < BUTTON_HEIGHT * CUIRect::Scale())
+			break;
 		const CUIRect Row = List.CutTop(BUTTON_HEIGHT);
 		List.CutTop(SELECT_ROW_GAP);
 		if(pEditor->UI()->MouseInside(Row))

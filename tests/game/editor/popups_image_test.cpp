@@ -84,3 +84,17 @@ TEST_F(CImagePopupTest, ALayersImageIsChosenFromTheListAndPreviewedUnderTheMouse
 	ClickOn("None");
 	EXPECT_EQ(pTiles->m_Image, -1);
 }
+
+TEST_F(CImagePopupTest, TheListStopsAtTheBottomOfThePopup)
+{
+	for(int i = 0; i < 30; i++)
+		AddImage(("picture" + std::to_string(i)).c_str());
+	Add<CLayerTiles>(Map().m_pGameGroup, 2, 2);
+	Settle();
+	RightClickOn("#1 Tiles ");
+	ClickAt(InRowOf("Image", "None"));
+
+	// 300 units hold the frame and the rows "None", "meadow", "missing" and 17 more.
+	EXPECT_TRUE(Shows("picture16"));
+	EXPECT_FALSE(Shows("picture17"));
+}
