@@ -57,8 +57,9 @@ void DoGroupRow(CEditor *pEditor, CPanelRows *pRows, int GroupIndex)
 
 	char aLabel[64];
 	str_format(aLabel, sizeof(aLabel), "#%d %s", GroupIndex, pGroup->m_pName);
-	const int Click = pEditor->DoButton_Ex(pGroup, aLabel, GroupIndex == pEditor->m_SelectedGroup, &Row, BUTTON_CONTEXT,
-		"Select group. Right click for properties.", CORNER_NONE);
+	// This look cuts a label that is too long for the row, as a narrow toolbox makes them.
+	const int Click = pEditor->DoButton_Editor(pGroup, aLabel, GroupIndex == pEditor->m_SelectedGroup, &Row,
+		BUTTON_CONTEXT, "Select group. Right click for properties.");
 	if(!Click)
 		return;
 	pEditor->m_SelectedGroup = GroupIndex;
@@ -98,8 +99,8 @@ void DoLayerRow(CEditor *pEditor, CPanelRows *pRows, int GroupIndex, int LayerIn
 	char aLabel[64];
 	str_format(aLabel, sizeof(aLabel), "#%d %s ", LayerIndex, pLayer->m_pTypeName);
 	const bool Selected = GroupIndex == pEditor->m_SelectedGroup && LayerIndex == pEditor->m_SelectedLayer;
-	const int Click = pEditor->DoButton_Ex(
-		pLayer, aLabel, Selected, &Row, BUTTON_CONTEXT, "Select layer. Right click for properties.", CORNER_NONE);
+	const int Click = pEditor->DoButton_Editor(
+		pLayer, aLabel, Selected, &Row, BUTTON_CONTEXT, "Select layer. Right click for properties.");
 	if(!Click)
 		return;
 	// A brush of plain tiles would paint nothing sensible into these.
