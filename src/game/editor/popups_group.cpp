@@ -1,6 +1,7 @@
 // The popup of the selected group: its commands at the bottom, from the bottom up, and its properties at the top. The
 // game group can't be deleted or moved about the world; it offers the special layers and a clean-up instead.
 #include "game/editor/editor.h"
+#include "game/editor/popup_buttons.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace
 {
-constexpr float BUTTON_HEIGHT = 12.0f;
 constexpr float BUTTON_GAP = 10.0f;
 constexpr float SMALL_GAP = 5.0f;
 constexpr int NEW_TILE_LAYER_SIDE = 50;
@@ -54,77 +54,72 @@ void AddSelectedLayer(CEditor *pEditor, CLayerGroup *pGroup, std::unique_ptr<CLa
 	pEditor->m_SelectedLayer = pGroup->m_Layers.size() - 1;
 }
 
-// The buttons from the bottom of the popup up; true when one of them acted.
-bool DoGroupCommands(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
+// The game group can't be deleted; it is cleaned up instead.
+bool DoDeleteOrCleanUp(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
 {
 	CEditorMap &Map = pEditor->m_Map;
-	CUIRect Button = pView->CutBottom(BUTTON_HEIGHT);
+	static int s_DeleteButton = 0;
+	static int s_CleanUpButton = 0;
 	if(!pGroup->m_GameGroup)
 	{
-		static int s_DeleteButton = 0;
-		if(pEditor->DoButton_Editor(&s_DeleteButton, "Delete group", 0, &Button, 0, "Delete group"))
-		{
-			Map.DeleteGroup(pEditor->m_SelectedGroup);
-			pEditor->m_SelectedGroup = std::max(0, pEditor->m_SelectedGroup - 1);
-			return true;
-		}
+		if(!DoBottomButton(pEditor, pView, 0.0f, &s_DeleteButton, "Delete group", "Delete group"))
+			return false;
+		Map.DeleteGroup(pEditor->m_SelectedGroup);
+		pEditor->m_SelectedGroup = std::max(0, pEditor->m_SelectedGroup - 1);
+		return true;
 	}
-	else
-	{
-		static int s_CleanUpButton = 0;
-		if(pEditor->DoButton_Editor(&s_CleanUpButton, "Clean-up game tiles", 0, &Button, 0,
-			   "Removes game tiles that aren't based on a layer"))
-		{
-			CleanUpGameTiles(&Map, *pGroup);
-			return true;
-		}
-	}
+	if(!DoBottomButton(pEditor, pView, 0.0f, &s_CleanUpButton, "Clean-up game tiles",
+		   "Removes game tiles that aren't based on a layer"))
+		return false;
+	CleanUpGameTiles(&Map, *pGroup);
+	return true;
+}
 
-	// The special layers have the game layer's size, so they need one.
-	const CLayerGame *pGame = Map.m_pGameLayer;
-	if(pGroup->m_GameGroup && pGame && !Map.m_pTeleLayer)
-	{
-		pView->CutBottom(BUTTON_GAP);
-		Button = pView->CutBottom(BUTTON_HEIGHT);
-		static int s_TeleButton = 0;
-		if(pEditor->DoButton_Editor(&s_TeleButton, "Add Tele Layer", 0, &Button, 0, "Creates a new tele layer"))
-		{
-			auto pTele = std::make_unique<CLayerTele>(pEditor, pGame->m_Width, pGame->m_Height);
-			Map.MakeTeleLayer(pTele.get());
-			AddSelectedLayer(pEditor, pGroup, std::move(pTele));
-			pEditor->m_Brush.Clear();
-			return true;
-		}
-	}
-	if(pGroup->m_GameGroup && pGame && !Map.m_pSpeedupLayer)
-	{
-		pView->CutBottom(BUTTON_GAP);
-		Button = pView->CutBottom(BUTTON_HEIGHT);
-		static int s_SpeedupButton = 0;
-		if(pEditor->DoButton_Editor(
-			   &s_SpeedupButton, "Add Speedup Layer", 0, &Button, 0, "Creates a new speedup layer"))
-		{
-			auto pSpeedup = std::make_unique<CLayerSpeedup>(pEditor, pGame->m_Width, pGame->m_Height);
-			Map.MakeSpeedupLayer(pSpeedup.get());
-			AddSelectedLayer(pEditor, pGroup, std::move(pSpeedup));
-			pEditor->m_Brush.Clear();
-			return true;
-		}
-	}
+// The tele or speed-up layer takes the game layer's size and becomes the map's own.
+template<class TLayer>
+void AddSpecialLayer(CEditor *pEditor, CLayerGroup *pGroup, void (CEditorMap::*pfnMake)(CLayer *))
+{
+	const CLayerGame *pGame = pEditor->m_Map.m_pGameLayer;
+	auto pLayer = std::make_unique<TLayer>(pEditor, pGame->m_Width, pGame->m_Height);
+	(pEditor->m_Map.*pfnMake)(pLayer.get());
+	AddSelectedLayer(pEditor, pGroup, std::move(pLayer));
+	pEditor->m_Brush.Clear();
+}
 
-	pView->CutBottom(BUTTON_GAP);
-	Button = pView->CutBottom(BUTTON_HEIGHT);
+// Offered in the game group while the map lacks them, and only with a game layer to take the size of.
+bool DoSpecialLayerCommands(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
+{
+	const CEditorMap &Map = pEditor->m_Map;
+	if(!pGroup->m_GameGroup || !Map.m_pGameLayer)
+		return false;
+	static int s_TeleButton = 0;
+	if(!Map.m_pTeleLayer &&
+		DoBottomButton(pEditor, pView, BUTTON_GAP, &s_TeleButton, "Add Tele Layer", "Creates a new tele layer"))
+	{
+		AddSpecialLayer<CLayerTele>(pEditor, pGroup, &CEditorMap::MakeTeleLayer);
+		return true;
+	}
+	static int s_SpeedupButton = 0;
+	if(!Map.m_pSpeedupLayer &&
+		DoBottomButton(
+			pEditor, pView, BUTTON_GAP, &s_SpeedupButton, "Add Speedup Layer", "Creates a new speedup layer"))
+	{
+		AddSpecialLayer<CLayerSpeedup>(pEditor, pGroup, &CEditorMap::MakeSpeedupLayer);
+		return true;
+	}
+	return false;
+}
+
+bool DoNewLayerCommands(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
+{
 	static int s_QuadsButton = 0;
-	if(pEditor->DoButton_Editor(&s_QuadsButton, "Add quads layer", 0, &Button, 0, "Creates a new quad layer"))
+	if(DoBottomButton(pEditor, pView, BUTTON_GAP, &s_QuadsButton, "Add quads layer", "Creates a new quad layer"))
 	{
 		AddSelectedLayer(pEditor, pGroup, std::make_unique<CLayerQuads>(pEditor));
 		return true;
 	}
-
-	pView->CutBottom(SMALL_GAP);
-	Button = pView->CutBottom(BUTTON_HEIGHT);
 	static int s_TilesButton = 0;
-	if(pEditor->DoButton_Editor(&s_TilesButton, "Add tile layer", 0, &Button, 0, "Creates a new tile layer"))
+	if(DoBottomButton(pEditor, pView, SMALL_GAP, &s_TilesButton, "Add tile layer", "Creates a new tile layer"))
 	{
 		AddSelectedLayer(
 			pEditor, pGroup, std::make_unique<CLayerTiles>(pEditor, NEW_TILE_LAYER_SIDE, NEW_TILE_LAYER_SIDE));
@@ -206,7 +201,9 @@ int CEditor::PopupGroup(CEditor *pEditor, CUIRect View)
 	CLayerGroup *pGroup = pEditor->GetSelectedGroup();
 	if(!pGroup)
 		return 1;
-	if(DoGroupCommands(pEditor, pGroup, &View))
+	// The commands from the bottom up; the first that acts closes the popup.
+	if(DoDeleteOrCleanUp(pEditor, pGroup, &View) || DoSpecialLayerCommands(pEditor, pGroup, &View) ||
+		DoNewLayerCommands(pEditor, pGroup, &View))
 		return 1;
 	DoGroupProperties(pEditor, pGroup, &View);
 	return 0;

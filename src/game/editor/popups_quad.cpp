@@ -1,13 +1,13 @@
 // The popups of the selected quad and of its selected corners. The rows show fixed-point coordinates in thousandths of
 // their value, so that a drag moves a quad by about a world unit a step.
 #include "game/editor/editor.h"
+#include "game/editor/popup_buttons.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace
 {
-constexpr float BUTTON_HEIGHT = 12.0f;
 constexpr float DELETE_GAP = 10.0f;
 constexpr float BUTTON_GAP = 6.0f;
 constexpr int ROW_UNIT = 1000;
@@ -73,58 +73,54 @@ void SetIfNew(CEditorMap *pMap, int32_t *pValue, int Value)
 	pMap->m_Modified = true;
 }
 
-// "Delete" and the shape commands, from the bottom up; true when one of them acted.
-bool DoQuadCommands(CEditor *pEditor, CLayerQuads *pLayer, CUIRect *pView)
+// The image that gives the quad its shape; one whose picture is missing has none.
+const CEditorImage *ShapingImage(const CEditorMap &Map, const CLayerQuads &Layer)
 {
-	CEditorMap &Map = pEditor->m_Map;
-	CQuad *pQuad = pEditor->GetSelectedQuad();
-	CUIRect Button = pView->CutBottom(BUTTON_HEIGHT);
-	static int s_DeleteButton = 0;
-	if(pEditor->DoButton_Editor(&s_DeleteButton, "Delete", 0, &Button, 0, "Deletes the current quad"))
+	if(!Map.m_Images.has_index(Layer.m_Image) || Map.m_Images[Layer.m_Image]->m_Width <= 0)
+		return nullptr;
+	return Map.m_Images[Layer.m_Image].get();
+}
+
+// Changes the corners, from the bottom up; true when one of the commands acted.
+bool DoShapeCommands(CEditor *pEditor, const CLayerQuads &Layer, CQuad *pQuad, CUIRect *pView)
+{
+	static int s_AspectRatioButton = 0;
+	const CEditorImage *pImage = ShapingImage(pEditor->m_Map, Layer);
+	if(pImage &&
+		DoBottomButton(pEditor, pView, DELETE_GAP, &s_AspectRatioButton, "Aspect ratio",
+			"Resizes the current Quad based on the aspect ratio of the image"))
 	{
-		pLayer->m_Quads.remove_index(pEditor->m_SelectedQuad);
-		pEditor->m_SelectedQuad--;
-		Map.m_Modified = true;
+		FitAspectRatio(pQuad, *pImage);
 		return true;
 	}
-
-	// An image whose picture is missing has no shape to give.
-	const CEditorImage *pImage =
-		Map.m_Images.has_index(pLayer->m_Image) ? Map.m_Images[pLayer->m_Image].get() : nullptr;
-	if(pImage && pImage->m_Width > 0)
-	{
-		pView->CutBottom(DELETE_GAP);
-		Button = pView->CutBottom(BUTTON_HEIGHT);
-		static int s_AspectRatioButton = 0;
-		if(pEditor->DoButton_Editor(&s_AspectRatioButton, "Aspect ratio", 0, &Button, 0,
-			   "Resizes the current Quad based on the aspect ratio of the image"))
-		{
-			FitAspectRatio(pQuad, *pImage);
-			Map.m_Modified = true;
-			return true;
-		}
-	}
-
-	pView->CutBottom(BUTTON_GAP);
-	Button = pView->CutBottom(BUTTON_HEIGHT);
 	static int s_AlignButton = 0;
-	if(pEditor->DoButton_Editor(&s_AlignButton, "Align", 0, &Button, 0, "Aligns coordinates of the quad points"))
+	if(DoBottomButton(pEditor, pView, BUTTON_GAP, &s_AlignButton, "Align", "Aligns coordinates of the quad points"))
 	{
 		AlignCorners(pQuad);
-		Map.m_Modified = true;
 		return true;
 	}
-
-	pView->CutBottom(BUTTON_GAP);
-	Button = pView->CutBottom(BUTTON_HEIGHT);
 	static int s_SquareButton = 0;
-	if(pEditor->DoButton_Editor(&s_SquareButton, "Square", 0, &Button, 0, "Squares the current quad"))
+	if(DoBottomButton(pEditor, pView, BUTTON_GAP, &s_SquareButton, "Square", "Squares the current quad"))
 	{
 		SetCorners(pQuad, CornerBounds(*pQuad));
-		Map.m_Modified = true;
 		return true;
 	}
 	return false;
+}
+
+// "Delete" and the shape commands; true when one of them acted.
+bool DoQuadCommands(CEditor *pEditor, CLayerQuads *pLayer, CQuad *pQuad, CUIRect *pView)
+{
+	static int s_DeleteButton = 0;
+	if(DoBottomButton(pEditor, pView, 0.0f, &s_DeleteButton, "Delete", "Deletes the current quad"))
+	{
+		pLayer->m_Quads.remove_index(pEditor->m_SelectedQuad);
+		pEditor->m_SelectedQuad--;
+	}
+	else if(!DoShapeCommands(pEditor, *pLayer, pQuad, pView))
+		return false;
+	pEditor->m_Map.m_Modified = true;
+	return true;
 }
 
 void DoQuadProperties(CEditor *pEditor, CQuad *pQuad, CUIRect *pView)
@@ -181,7 +177,7 @@ int CEditor::PopupQuad(CEditor *pEditor, CUIRect View)
 	CQuad *pQuad = pEditor->GetSelectedQuad();
 	if(!pLayer || !pQuad)
 		return 1;
-	if(DoQuadCommands(pEditor, pLayer, &View))
+	if(DoQuadCommands(pEditor, pLayer, pQuad, &View))
 		return 1;
 	DoQuadProperties(pEditor, pQuad, &View);
 	return 0;
