@@ -44,12 +44,12 @@ void SetCorners(CQuad *pQuad, const CBounds &Box)
 void FitAspectRatio(CQuad *pQuad, const CEditorImage &Image)
 {
 	CBounds Box = CornerBounds(*pQuad);
-	const int64_t Height = static_cast<int64_t>(Box.m_Right - Box.m_Left) * Image.m_Height / Image.m_Width;
+	const int64_t Height = (static_cast<int64_t>(Box.m_Right) - Box.m_Left) * Image.m_Height / Image.m_Width;
 	Box.m_Bottom = static_cast<int>(Box.m_Top + Height);
 	SetCorners(pQuad, Box);
 }
 
-// Corner 0 is the reference that the others are aligned to, and is left alone.
+// Rounds the corners but the first toward zero, to multiples of ROW_UNIT; the first stays as it is.
 void AlignCorners(CQuad *pQuad)
 {
 	for(int Corner : {CQuad::TOP_RIGHT, CQuad::BOTTOM_LEFT, CQuad::BOTTOM_RIGHT})
