@@ -130,6 +130,11 @@ public:
 	void RenderModebar(CUIRect View);
 	void RenderStatusbar(CUIRect View);
 	static int PopupMenuFile(CEditor *pEditor, CUIRect View);
+	// The File menu's "Load", which asks first when the map has unsaved data, and its file dialog alone.
+	void OpenLoadDialog();
+	void InvokeLoadDialog();
+	// The File menu's "Save": to the map's own name, once the overwriting is confirmed, or through the file dialog.
+	void SaveMap();
 	void SortImages();
 
 	// Files; see the map's Save and Load.
@@ -146,7 +151,8 @@ public:
 	CLayer *GetSelectedLayerType(int Index, int Type);
 	CQuad *GetSelectedQuad();
 
-	// Widgets. Buttons return the CUI click result.
+	// Widgets. Buttons return the CUI click result. A negative Checked gives a button the disabled look only: it is
+	// clicked all the same, and a caller that must refuse checks for itself.
 	vec4 GetButtonColor(const void *pID, int Checked);
 	int DoButton_Editor_Common(
 		const void *pID, const char *pText, int Checked, const CUIRect *pRect, int Flags, const char *pToolTip);
@@ -178,11 +184,15 @@ public:
 	void UiInvokePopupMenu(
 		void *pID, int Flags, float x, float y, float w, float h, FPopupFunc pfnFunc, void *pExtra = nullptr);
 	void UiDoPopupMenu();
+	// How many popups are open.
+	static int NumPopups();
 
 	// The map view.
 	void DoMapEditor(CUIRect View, CUIRect Toolbar);
 	void DoQuad(CQuad *pQuad, int Index);
 	void DoQuadPoint(CQuad *pQuad, int QuadIndex, int V);
+	// The corner and pivot handles of every quad of the layer, null for none; ends a drag whose quad is not shown.
+	void DoQuadHandles(CLayerQuads *pLayer);
 	void DoMapBorder();
 	// The envelope callback of the quad layers' drawing; the user pointer is the editor.
 	static void EnvelopeEval(float TimeOffset, int Env, float *pChannels, void *pUser);
@@ -197,6 +207,8 @@ public:
 	static int EditorListdirCallback(const char *pName, int IsDir, int StorageType, void *pUser);
 	void AddFileDialogEntry(int Index, CUIRect *pView);
 	void RenderFileDialog();
+	// The name under which saving writes a map: ".map" is added unless the name ends in it, in any case.
+	static void MapSaveName(char *pBuffer, int BufferSize, const char *pFilename);
 
 	// The popups.
 	static int PopupGroup(CEditor *pEditor, CUIRect View);
@@ -238,11 +250,15 @@ public:
 	int m_PopupEventType = POPEVENT_EXIT;
 	bool m_PopupEventActivated = false;
 
+	// An edit box that had the keyboard in the last frame keeps the shortcuts from acting on what is typed.
+	const void *m_pEditBoxWithKeyboard = nullptr; // drawn with the focus in this frame
+	bool m_KeyboardTaken = false;
+
 	// The file dialog.
 	int m_FileDialogStorageType = IStorage::TYPE_SAVE;
 	int m_FileDialogFileType = FILETYPE_MAP;
-	const char *m_pFileDialogTitle = nullptr;
-	const char *m_pFileDialogButtonText = nullptr;
+	const char *m_pFileDialogTitle = "";
+	const char *m_pFileDialogButtonText = "";
 	FFileDialogFunc m_pfnFileDialogFunc = nullptr;
 	void *m_pFileDialogUser = nullptr;
 	char m_aFileDialogFileName[FILENAME_SIZE] = "";

@@ -52,6 +52,10 @@ public:
 
 	// Marks each cell of the image, seen as a 16 x 16 sheet, that is opaque throughout.
 	void AnalyseTileFlags();
+	// Takes the pixels of a picture from IGraphics::LoadPNG, widened to RGBA, in place of its own and makes their
+	// texture. The picture is left empty. False, changing nothing, when the widened pixels can't be had.
+	bool TakePicture(CImageInfo *pPicture);
+	bool HasPixels() const { return m_pData != nullptr; }
 
 	CEditor *m_pEditor;
 	int m_TexID = IGraphics::NO_TEXTURE;
@@ -191,9 +195,17 @@ public:
 
 	// Each of these marks the map as modified.
 	CLayerGroup *NewGroup();
+	// Ignores an index outside the list. A special layer in the group is no longer the map's.
+	void DeleteGroup(int Index);
 	CEnvelope *NewEnvelope(int Channels);
 	// Ignores an index outside the list; quads that used it lose their envelope.
 	void DeleteEnvelope(int Index);
+	// Appends; SortImages puts the image in its place. Returns its index.
+	int AddImage(std::unique_ptr<CEditorImage> pImage);
+	// Gives the image another picture and name; see CEditorImage::TakePicture.
+	bool ReplaceImage(int Index, CImageInfo *pPicture, const char *pName);
+	// An image without pixels stays external: embedding it would store nothing.
+	bool SetImageExternal(int Index, bool External);
 	void DeleteImage(int Index);
 
 	void ModifyImageIndex(FIndexModifyFunction pfnFunc);
@@ -203,8 +215,11 @@ public:
 	int Save(IStorage *pStorage, const char *pFilename);
 	// 1 when the file was read and accepted. Otherwise 0, and the map is as it was.
 	int Load(IStorage *pStorage, const char *pFilename, int StorageType);
-	// Takes over another map's images, envelopes and groups, its game group excepted, and leaves it empty.
+	// Takes over another map's images, envelopes and groups, its game group excepted, and leaves it empty. The other
+	// map's tele and speed-up layers are dropped with its game layer, so the map never gets a second one.
 	void TakeOverContent(CEditorMap *pOther);
+	// Becomes the other map, special layers and modified flag included, and leaves it empty.
+	void TakeOver(CEditorMap *pOther);
 
 	CEditor *m_pEditor;
 	bool m_Modified = false;

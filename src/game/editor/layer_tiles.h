@@ -50,7 +50,7 @@ public:
 	void GetSize(float *pWidth, float *pHeight) const override;
 
 	// False, changing nothing, when the new size overflows or can't be allocated. The special layers keep one size.
-	virtual bool Resize(int NewWidth, int NewHeight);
+	bool Resize(int NewWidth, int NewHeight);
 	// One cell in a SHIFT_ direction; the edge that is left keeps its old cells.
 	virtual void Shift(int Direction);
 	// The index and flags of every visible tile, in the debug font.
@@ -75,10 +75,21 @@ public:
 	std::unique_ptr<CTile[]> m_pTiles;
 
 protected:
-	// Stamping and filling without the special layers' rules.
-	void FillTiles(bool Empty, const CLayerTiles *pBrush, const RECTi &Area);
-	// Keeps the game, tele and speed-up layers of one size after this one changed.
-	void ResizeSpecialPartners();
+	// The grids of a layer at another size. They are all made before any layer changes, so that a failure changes none.
+	struct CResizedGrids
+	{
+		std::unique_ptr<CTile[]> m_pTiles;
+		std::unique_ptr<CTeleTile[]> m_pTeleTiles;
+		std::unique_ptr<CSpeedupTile[]> m_pSpeedupTiles;
+	};
+	virtual bool MakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids) const;
+	virtual void TakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids);
+
+	// The brush of a fill or a stamp as a tile layer, or null for any other kind of brush.
+	static const CLayerTiles *TileBrushOf(const CLayer *pBrush);
+	// The tiles that a fill of a world rectangle covers, as the fill loops count them.
+	static RECTi FillArea(CUIRect Rect);
+	void MarkModified() const;
 };
 
 class CLayerGame : public CLayerTiles
@@ -100,10 +111,13 @@ public:
 	void BrushFlipY() override;
 	void BrushRotate(float Amount) override;
 	void Render() override;
-	bool Resize(int NewWidth, int NewHeight) override;
 	void Shift(int Direction) override;
 
 	std::unique_ptr<CTeleTile[]> m_pTeleTiles;
+
+protected:
+	bool MakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids) const override;
+	void TakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids) override;
 };
 
 class CLayerSpeedup : public CLayerTiles
@@ -117,8 +131,11 @@ public:
 	void BrushFlipY() override;
 	void BrushRotate(float Amount) override;
 	void Render() override;
-	bool Resize(int NewWidth, int NewHeight) override;
 	void Shift(int Direction) override;
 
 	std::unique_ptr<CSpeedupTile[]> m_pSpeedupTiles;
+
+protected:
+	bool MakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids) const override;
+	void TakeResizedGrids(int NewWidth, int NewHeight, CResizedGrids *pGrids) override;
 };

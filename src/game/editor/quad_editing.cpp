@@ -1,0 +1,345 @@
+// The handles of the quads being edited, drawn in the group's mapping over the map view. The pivot's handle moves the
+// whole quad, moves the pivot alone (shift) or turns the corners about it (ctrl), and opens the quad popup on a right
+// click. Each corner's handle moves the selected corners, or with shift their texture coordinates, and opens the point
+// popup on a right click; a click without a drag changes which corners are selected.
+#include "game/editor/editor.h"
+
+#include "base/color.h"
+#include "base/math.h"
+#include "engine/input.h"
+#include "engine/keys.h"
+
+namespace
+{
+enum
+{
+	QUAD_OP_NONE = 0,
+	QUAD_OP_MOVE,
+	QUAD_OP_MOVE_PIVOT,
+	QUAD_OP_ROTATE,
+	QUAD_OP_CONTEXT_MENU,
+};
+
+enum
+{
+	POINT_OP_NONE = 0,
+	POINT_OP_MOVE,
+	POINT_OP_MOVE_TEXTURE,
+	POINT_OP_CONTEXT_MENU,
+};
+
+// Handle sizes are in world units at zoom 1, so that the handles keep their size on the screen.
+constexpr float HANDLE_SIZE = 5.0f;
+constexpr float SELECTION_SIZE = 7.0f;
+constexpr float GRAB_DISTANCE_SQUARED = 50.0f;
+constexpr float RADIANS_PER_UNIT = 0.002f; // turning, per unit of horizontal mouse movement
+constexpr float TEXTURE_PER_UNIT = 0.001f; // texture coordinates, per world unit of mouse movement
+constexpr float DRAG_THRESHOLD_SQUARED = 0.5f; // a smaller movement still counts as a click
+
+constexpr float QUAD_POPUP_WIDTH = 120.0f;
+constexpr float QUAD_POPUP_HEIGHT = 180.0f;
+constexpr float POINT_POPUP_WIDTH = 120.0f;
+constexpr float POINT_POPUP_HEIGHT = 150.0f;
+
+constexpr vec4 BLACK = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr vec4 RED = {1.0f, 0.0f, 0.0f, 1.0f};
+constexpr vec4 GREEN = {0.0f, 1.0f, 0.0f, 1.0f};
+
+int s_QuadOperation = QUAD_OP_NONE;
+vec2 s_LastMouseWorld;
+float s_RotateAngle = 0.0f;
+CPoint s_RotatePoints[CQuad::NUM_CORNERS];
+
+int s_PointOperation = POINT_OP_NONE;
+bool s_Moved = false;
+
+// The popups' ids.
+int s_QuadPopup;
+int s_PointPopup;
+
+// The handle being dragged, and whether it was drawn in this frame. One that was not has lost its quad, for instance
+// to a map loaded by a key during the drag, and its drag is ended: nobody else would see the release.
+const void *s_pDraggedHandle = nullptr;
+bool s_DraggedHandleSeen = false;
+
+bool ControlHeld(const IInput *pInput)
+{
+	return pInput->KeyHeld(KEY_LCTRL) || pInput->KeyHeld(KEY_RCTRL);
+}
+
+bool ShiftHeld(const IInput *pInput)
+{
+	return pInput->KeyHeld(KEY_LSHIFT) || pInput->KeyHeld(KEY_RSHIFT);
+}
+
+int ToFixed(float WorldUnits)
+{
+	return truncate_to_int(WorldUnits * FIXED_ONE);
+}
+
+// Moves a point by a fixed-point amount; true when it moved.
+bool MovePoint(CPoint *pPoint, int dx, int dy)
+{
+	const CPoint Old = *pPoint;
+	pPoint->x = saturating_add(pPoint->x, dx);
+	pPoint->y = saturating_add(pPoint->y, dy);
+	return pPoint->x != Old.x || pPoint->y != Old.y;
+}
+
+// The corner below or above, which shares a corner's texture u, and the one beside it, which shares its v.
+int SameColumn(int Corner)
+{
+	return (Corner + 2) % CQuad::NUM_CORNERS;
+}
+
+int SameRow(int Corner)
+{
+	return Corner ^ 1;
+}
+
+void DrawSquare(IGraphics *pGraphics, vec2 Center, float Size, const vec4 &Color)
+{
+	pGraphics->QuadsBegin();
+	pGraphics->SetColor(Color.r, Color.g, Color.b, Color.a);
+	pGraphics->DrawQuad(Center.x, Center.y, Size, Size);
+	pGraphics->QuadsEnd();
+}
+
+// A corner set belongs to one quad: selecting another quad starts it afresh.
+void SelectQuad(CEditor *pEditor, int Index)
+{
+	if(pEditor->m_SelectedQuad != Index)
+		pEditor->m_SelectedPoints = 0;
+	pEditor->m_SelectedQuad = Index;
+}
+
+void StartHandleDrag(CEditor *pEditor, const void *pID)
+{
+	pEditor->UI()->SetActiveItem(pID);
+	s_pDraggedHandle = pID;
+	s_DraggedHandleSeen = true;
+}
+
+void EndHandleDrag(CEditor *pEditor)
+{
+	pEditor->UI()->SetActiveItem(nullptr);
+	pEditor->m_LockMouse = false;
+	s_pDraggedHandle = nullptr;
+	s_QuadOperation = QUAD_OP_NONE;
+	s_PointOperation = POINT_OP_NONE;
+}
+
+bool IsGrabbable(const CEditor *pEditor, vec2 Point)
+{
+	const vec2 Mouse(pEditor->m_UI.MouseWorldX(), pEditor->m_UI.MouseWorldY());
+	const vec2 Distance = (Point - Mouse) / pEditor->m_WorldZoom;
+	return dot(Distance, Distance) < GRAB_DISTANCE_SQUARED;
+}
+} // namespace
+
+void CEditor::DoQuadHandles(CLayerQuads *pLayer)
+{
+	s_DraggedHandleSeen = false;
+	if(pLayer)
+	{
+		Graphics()->TextureSet(IGraphics::NO_TEXTURE);
+		for(int i = 0; i < pLayer->m_Quads.size(); i++)
+		{
+			CQuad *pQuad = &pLayer->m_Quads[i];
+			for(int Corner = 0; Corner < CQuad::NUM_CORNERS; Corner++)
+				DoQuadPoint(pQuad, i, Corner);
+			DoQuad(pQuad, i);
+		}
+	}
+
+	if(s_pDraggedHandle && UI()->ActiveItem() == s_pDraggedHandle && !s_DraggedHandleSeen)
+		EndHandleDrag(this);
+}
+
+void CEditor::DoQuad(CQuad *pQuad, int Index)
+{
+	CPoint *pPivot = &pQuad->m_aPoints[CQuad::PIVOT];
+	const void *pID = pPivot;
+	const vec2 Mouse(UI()->MouseWorldX(), UI()->MouseWorldY());
+	if(IsGrabbable(this, pPivot->ToVec2()))
+		UI()->SetHotItem(pID);
+	if(m_SelectedQuad == Index)
+		DrawSquare(Graphics(), pPivot->ToVec2(), SELECTION_SIZE * m_WorldZoom, BLACK);
+
+	vec4 Color = COLOR_WHITE;
+	if(UI()->ActiveItem() == pID)
+	{
+		s_DraggedHandleSeen = true;
+		bool Changed = false;
+		const int dx = ToFixed(Mouse.x - s_LastMouseWorld.x);
+		const int dy = ToFixed(Mouse.y - s_LastMouseWorld.y);
+		if(s_QuadOperation == QUAD_OP_MOVE)
+		{
+			for(CPoint &Point : pQuad->m_aPoints)
+				Changed |= MovePoint(&Point, dx, dy);
+		}
+		else if(s_QuadOperation == QUAD_OP_MOVE_PIVOT)
+			Changed = MovePoint(pPivot, dx, dy);
+		else if(s_QuadOperation == QUAD_OP_ROTATE)
+		{
+			const vec2 Center = pPivot->ToVec2();
+			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+			{
+				vec2 Turned = s_RotatePoints[i].ToVec2();
+				Rotate(&Center, &Turned, s_RotateAngle);
+				const CPoint New = {ToFixed(Turned.x), ToFixed(Turned.y)};
+				Changed |= New.x != pQuad->m_aPoints[i].x || New.y != pQuad->m_aPoints[i].y;
+				pQuad->m_aPoints[i] = New;
+			}
+			s_RotateAngle += m_MouseDeltaX * RADIANS_PER_UNIT;
+		}
+		if(Changed)
+			m_Map.m_Modified = true;
+		s_LastMouseWorld = Mouse;
+
+		if(s_QuadOperation == QUAD_OP_CONTEXT_MENU)
+		{
+			if(!UI()->MouseButton(CUI::BUTTON_RIGHT))
+			{
+				UiInvokePopupMenu(
+					&s_QuadPopup, 0, UI()->MouseX(), UI()->MouseY(), QUAD_POPUP_WIDTH, QUAD_POPUP_HEIGHT, PopupQuad);
+				EndHandleDrag(this);
+			}
+		}
+		else if(!UI()->MouseButton(CUI::BUTTON_LEFT))
+			EndHandleDrag(this);
+	}
+	else if(UI()->HotItem() == pID)
+	{
+		ms_pUiGotContext = pID;
+		m_pTooltip = "Left mouse button to move. Hold shift to move pivot. Hold ctrl to rotate.";
+		if(UI()->MouseButton(CUI::BUTTON_LEFT))
+		{
+			StartHandleDrag(this, pID);
+			SelectQuad(this, Index);
+			s_LastMouseWorld = Mouse;
+			if(ShiftHeld(Input()))
+				s_QuadOperation = QUAD_OP_MOVE_PIVOT;
+			else if(ControlHeld(Input()))
+			{
+				s_QuadOperation = QUAD_OP_ROTATE;
+				std::copy_n(pQuad->m_aPoints, CQuad::NUM_CORNERS, s_RotatePoints);
+				s_RotateAngle = 0.0f;
+				m_LockMouse = true;
+			}
+			else
+				s_QuadOperation = QUAD_OP_MOVE;
+		}
+		else if(UI()->MouseButton(CUI::BUTTON_RIGHT))
+		{
+			StartHandleDrag(this, pID);
+			SelectQuad(this, Index);
+			s_QuadOperation = QUAD_OP_CONTEXT_MENU;
+		}
+	}
+	else
+		Color = GREEN;
+
+	DrawSquare(Graphics(), pPivot->ToVec2(), HANDLE_SIZE * m_WorldZoom, Color);
+}
+
+void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
+{
+	CPoint *pPoint = &pQuad->m_aPoints[V];
+	const void *pID = pPoint;
+	const int Bit = 1 << V;
+	if(IsGrabbable(this, pPoint->ToVec2()))
+		UI()->SetHotItem(pID);
+	if(m_SelectedQuad == QuadIndex && (m_SelectedPoints & Bit))
+		DrawSquare(Graphics(), pPoint->ToVec2(), SELECTION_SIZE * m_WorldZoom, BLACK);
+
+	vec4 Color = COLOR_WHITE;
+	if(UI()->ActiveItem() == pID)
+	{
+		s_DraggedHandleSeen = true;
+		const vec2 Movement(m_MouseDeltaWx, m_MouseDeltaWy);
+		if(!s_Moved && dot(Movement, Movement) > DRAG_THRESHOLD_SQUARED)
+			s_Moved = true;
+
+		bool Changed = false;
+		if(s_Moved && s_PointOperation == POINT_OP_MOVE)
+		{
+			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+			{
+				if(m_SelectedPoints & (1 << i))
+					Changed |= MovePoint(&pQuad->m_aPoints[i], ToFixed(Movement.x), ToFixed(Movement.y));
+			}
+		}
+		else if(s_Moved && s_PointOperation == POINT_OP_MOVE_TEXTURE)
+		{
+			// Whole columns take the change of u and whole rows the change of v, which keeps the mapping rectangular.
+			int ColumnsMoved = 0;
+			int RowsMoved = 0;
+			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+			{
+				if(m_SelectedPoints & (1 << i))
+				{
+					ColumnsMoved |= 1 << i | 1 << SameColumn(i);
+					RowsMoved |= 1 << i | 1 << SameRow(i);
+				}
+			}
+			const int du = ToFixed(Movement.x * TEXTURE_PER_UNIT);
+			const int dv = ToFixed(Movement.y * TEXTURE_PER_UNIT);
+			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+			{
+				Changed |=
+					MovePoint(&pQuad->m_aTexCoords[i], ColumnsMoved & (1 << i) ? du : 0, RowsMoved & (1 << i) ? dv : 0);
+			}
+		}
+		if(Changed)
+			m_Map.m_Modified = true;
+
+		if(s_PointOperation == POINT_OP_CONTEXT_MENU)
+		{
+			if(!UI()->MouseButton(CUI::BUTTON_RIGHT))
+			{
+				UiInvokePopupMenu(&s_PointPopup, 0, UI()->MouseX(), UI()->MouseY(), POINT_POPUP_WIDTH,
+					POINT_POPUP_HEIGHT, PopupPoint);
+				EndHandleDrag(this);
+			}
+		}
+		else if(!UI()->MouseButton(CUI::BUTTON_LEFT))
+		{
+			// A click on a corner that was already selected.
+			if(!s_Moved)
+				m_SelectedPoints = ShiftHeld(Input()) ? m_SelectedPoints ^ Bit : Bit;
+			EndHandleDrag(this);
+		}
+	}
+	else if(UI()->HotItem() == pID)
+	{
+		ms_pUiGotContext = pID;
+		m_pTooltip = "Left mouse button to move. Hold shift to move the texture.";
+		const bool Left = UI()->MouseButton(CUI::BUTTON_LEFT);
+		if(Left || UI()->MouseButton(CUI::BUTTON_RIGHT))
+		{
+			StartHandleDrag(this, pID);
+			SelectQuad(this, QuadIndex);
+			s_Moved = false;
+			if(!Left)
+				s_PointOperation = POINT_OP_CONTEXT_MENU;
+			else if(ShiftHeld(Input()))
+			{
+				s_PointOperation = POINT_OP_MOVE_TEXTURE;
+				m_LockMouse = true;
+			}
+			else
+				s_PointOperation = POINT_OP_MOVE;
+
+			if(!(m_SelectedPoints & Bit))
+			{
+				m_SelectedPoints = ShiftHeld(Input()) ? m_SelectedPoints | Bit : Bit;
+				s_Moved = true;
+			}
+		}
+	}
+	else
+		Color = RED;
+
+	DrawSquare(Graphics(), pPoint->ToVec2(), HANDLE_SIZE * m_WorldZoom, Color);
+}
