@@ -7,6 +7,10 @@
 // backslash or control character.
 bool IsPlainFileName(const char *pName);
 
+// A file's name without its folder and its extension, cut to the buffer: "maps/Forest.map" gives "Forest". Either
+// slash ends a folder, and only a dot after the last one starts an extension.
+void BaseNameOf(const char *pPath, char *pName, int NameSize);
+
 // Replaces, in place, each of " * / : < > ? \ | by a percent sign.
 void ClearFilename(char *pName);
 

@@ -80,20 +80,7 @@ void RenderPreview(CEditor *pEditor, CUIRect View)
 // when that is no name that "mapres/%s.png" could be made of.
 bool ImageNameOf(const char *pPath, char (&aName)[CEditorImage::NAME_SIZE])
 {
-	const char *pStart = pPath;
-	const char *pDot = nullptr;
-	for(const char *pChar = pPath; *pChar; pChar++)
-	{
-		if(*pChar == '/' || *pChar == '\\')
-		{
-			pStart = pChar + 1;
-			pDot = nullptr;
-		}
-		else if(*pChar == '.')
-			pDot = pChar;
-	}
-	const int Length = pDot ? static_cast<int>(pDot - pStart) : str_length(pStart);
-	str_copy(aName, pStart, std::min(Length + 1, static_cast<int>(sizeof(aName))));
+	BaseNameOf(pPath, aName, sizeof(aName));
 	return IsPlainFileName(aName);
 }
 

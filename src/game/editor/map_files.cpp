@@ -56,16 +56,9 @@ static bool IsDirectSaveName(const CEditor *pEditor, int StorageType)
 
 void CEditor::CallbackSaveMap(const char *pFilename, int StorageType, void *pUser)
 {
-	constexpr char EXTENSION[] = ".map";
-	constexpr int EXTENSION_LENGTH = sizeof(EXTENSION) - 1;
-
 	CEditor *pEditor = static_cast<CEditor *>(pUser);
 	char aFilename[FILENAME_SIZE];
-	const int Length = str_length(pFilename);
-	if(Length > EXTENSION_LENGTH && str_comp_nocase(pFilename + Length - EXTENSION_LENGTH, EXTENSION) == 0)
-		str_copy(aFilename, pFilename);
-	else
-		str_format(aFilename, sizeof(aFilename), "%s%s", pFilename, EXTENSION);
+	MapSaveName(aFilename, sizeof(aFilename), pFilename);
 
 	if(pEditor->Save(aFilename))
 	{

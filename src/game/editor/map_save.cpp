@@ -10,6 +10,8 @@
 // Groups and layers that are not to be saved, and quad layers without quads, leave no gaps in the ids. The tele and
 // speed-up layers store zero tiles: loading rebuilds their tiles from the records.
 #include "game/editor/editor.h"
+
+#include "engine/shared/file_name.h"
 #include "game/editor/map_files.h"
 
 #include "base/str.h"
@@ -187,25 +189,6 @@ void CMapWriter::WriteEnvelopes()
 	m_Writer.AddItem(MAPITEMTYPE_ENVPOINTS, 0, Points.size() * static_cast<int>(sizeof(CEnvPoint)), Points.begin());
 }
 
-// The map's name as a server has it: the file's name without its folder and its extension.
-void MapNameOf(const char *pFilename, char *pName, int NameSize)
-{
-	const char *pStart = pFilename;
-	const char *pDot = nullptr;
-	for(const char *pChar = pFilename; *pChar; pChar++)
-	{
-		if(*pChar == '/' || *pChar == '\\')
-		{
-			pStart = pChar + 1;
-			pDot = nullptr;
-		}
-		else if(*pChar == '.')
-			pDot = pChar;
-	}
-	const int Length = pDot ? static_cast<int>(pDot - pStart) : str_length(pStart);
-	str_copy(pName, pStart, std::min(Length + 1, NameSize));
-}
-
 // A server that plays the map just saved is told to load it again.
 void AskServerToReload(IClient *pClient, const char *pFilename)
 {
@@ -214,7 +197,7 @@ void AskServerToReload(IClient *pClient, const char *pFilename)
 	CServerInfo Info;
 	pClient->GetServerInfo(&Info);
 	char aName[CEditorImage::NAME_SIZE];
-	MapNameOf(pFilename, aName, sizeof(aName));
+	BaseNameOf(pFilename, aName, sizeof(aName));
 	if(str_comp(aName, Info.m_aMap) == 0)
 		pClient->Rcon("reload");
 }
