@@ -319,6 +319,13 @@ TEST_F(CMapFileTest, AFileThatIsNoMapLeavesTheEditedOneAsItWas)
 	WriteRaw("maps/unversioned.map", {{MAPITEMTYPE_GROUP, GROUP}});
 	WriteRaw("maps/broken.map", {{MAPITEMTYPE_VERSION, VERSION}, {MAPITEMTYPE_LAYER, TileItem(1, 1, 0, 0)}});
 	m_Map.CreateDefault(IGraphics::NO_TEXTURE);
+	// Out of order, as a map loaded by a debug key leaves them.
+	for(const char *pName : {"b", "a"})
+	{
+		auto pImage = std::make_unique<CEditorImage>(&m_Editor);
+		str_copy(pImage->m_aName, pName);
+		m_Map.AddImage(std::move(pImage));
+	}
 	m_Map.m_Modified = false;
 	str_copy(m_Editor.m_aFileName, "maps/mine.map");
 	m_Editor.m_SelectedGroup = 1;
@@ -334,8 +341,10 @@ TEST_F(CMapFileTest, AFileThatIsNoMapLeavesTheEditedOneAsItWas)
 		m_Editor.m_Dialog = CEditor::DIALOG_FILE;
 		CEditor::CallbackOpenMap(pName, IStorage::TYPE_ALL, &m_Editor);
 		EXPECT_EQ(m_Editor.m_Dialog, CEditor::DIALOG_FILE);
+		CEditor::CallbackAppendMap(pName, IStorage::TYPE_ALL, &m_Editor);
 
-		EXPECT_EQ(Log().Count("[editor]: "), 4);
+		EXPECT_EQ(Log().Count("[editor]: "), 5);
+		EXPECT_THAT(ImageNames(), ElementsAre("b", "a"));
 		EXPECT_TRUE(Log().Has(pName));
 		EXPECT_STREQ(m_Editor.m_aFileName, "maps/mine.map");
 		EXPECT_EQ(m_Editor.m_SelectedGroup, 1);
