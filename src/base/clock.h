@@ -12,5 +12,16 @@ constexpr int64_t time_freq()
 	return 1000000;
 }
 
+// Between units of time_get() and milliseconds, cut towards zero.
+constexpr int64_t time_to_ms(int64_t Time)
+{
+	return Time * 1000 / time_freq();
+}
+
+constexpr int64_t ms_to_time(int64_t Milliseconds)
+{
+	return Milliseconds * time_freq() / 1000;
+}
+
 // Whole seconds since 1970.
 int time_timestamp();

@@ -57,6 +57,6 @@ void CLossyRelay::Take(const CDatagram &Datagram)
 	{
 		const bool HeldBack = Happens(m_Conditions.m_Reorder, &m_Counts.m_Reordered);
 		const int DelayMs = m_Conditions.m_DelayMs + (HeldBack ? m_Conditions.m_ReorderDelayMs : 0);
-		m_InFlight.emplace(time_get() + DelayMs * time_freq() / 1000, Datagram);
+		m_InFlight.emplace(time_get() + ms_to_time(DelayMs), Datagram);
 	}
 }

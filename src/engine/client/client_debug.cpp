@@ -44,7 +44,7 @@ void CClient::DebugRender()
 	RenderDebugTraffic(Now);
 	RenderDebugItemRates();
 	DrawText(m_pGraphics, PREDICTION_TOP, "pred: %d ms",
-		saturate_to_int((m_PredictedTime.Get(Now) - m_GameTime.Get(Now)) * 1000 / time_freq()));
+		saturate_to_int(time_to_ms(m_PredictedTime.Get(Now) - m_GameTime.Get(Now))));
 	if(g_Config.m_DbgGraphs)
 		RenderDebugGraphs();
 }

@@ -23,7 +23,7 @@ void CClient::OnSnapshotStored(int Tick)
 		GoOnline(Tick);
 	else if(m_NumReceivedSnapshots > SNAPSHOTS_TO_GO_ONLINE)
 	{
-		const int TimeLeft = saturate_to_int((TickToTime(Tick) - m_GameTime.Get(time_get())) * 1000 / time_freq());
+		const int TimeLeft = saturate_to_int(time_to_ms(TickToTime(Tick) - m_GameTime.Get(time_get())));
 		m_GameTime.Update(&m_GametimeMarginGraph, TickToTime(Tick - 1), TimeLeft, CSmoothTime::ADJUST_DOWN);
 	}
 }
@@ -152,7 +152,7 @@ void CClient::OnInputTiming(CUnpacker *pUnpacker)
 		return;
 
 	// Where the clock would be now, had that input arrived with exactly the margin.
-	const int64_t Surplus = (TimeLeft - INPUT_MARGIN_MS) * time_freq() / 1000;
+	const int64_t Surplus = ms_to_time(TimeLeft - INPUT_MARGIN_MS);
 	const int64_t Target = pInput->m_PredictedTime + (time_get() - pInput->m_SendTime) - Surplus;
 	m_PredictedTime.Update(&m_InputtimeMarginGraph, Target, TimeLeft, CSmoothTime::ADJUST_UP);
 }

@@ -150,8 +150,7 @@ void CServerBrowser::TakeReply(const NETADDR &Addr, const CServerInfo &Info)
 
 	SetInfo(pEntry, Info);
 	const int64_t Elapsed = time_get() - (m_RefreshType == TYPE_LAN ? m_BroadcastTime : pEntry->m_RequestTime);
-	pEntry->m_Info.m_Latency =
-		static_cast<int>(std::clamp<int64_t>(Elapsed * 1000 / time_freq(), 0, CServerInfo::MAX_LATENCY));
+	pEntry->m_Info.m_Latency = static_cast<int>(std::clamp<int64_t>(time_to_ms(Elapsed), 0, CServerInfo::MAX_LATENCY));
 	Dequeue(pEntry);
 	List(pEntry);
 }

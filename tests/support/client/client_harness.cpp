@@ -98,7 +98,7 @@ void CClientHarness::RunFor(int Milliseconds)
 
 bool CClientHarness::RunUntil(const FCondition &Condition, int TimeoutMs)
 {
-	const int64_t End = time_get() + TimeoutMs * time_freq() / 1000;
+	const int64_t End = time_get() + ms_to_time(TimeoutMs);
 	while(!Condition())
 	{
 		if(time_get() >= End || !Frame())

@@ -119,8 +119,9 @@ void CSpectator::RenderOpen()
 	{
 		if(!IsPlaying(Id))
 			continue;
-		const vec2 Cell(NumListed / PLAYERS_PER_COLUMN, NumListed % PLAYERS_PER_COLUMN);
-		RenderPlayer(Id, Center, FIRST_PLAYER_CORNER + vec2(Cell.x * COLUMN_SPACING, Cell.y * ENTRY_SIZE.y));
+		const int Column = NumListed / PLAYERS_PER_COLUMN;
+		const int Row = NumListed % PLAYERS_PER_COLUMN;
+		RenderPlayer(Id, Center, FIRST_PLAYER_CORNER + vec2(Column * COLUMN_SPACING, Row * ENTRY_SIZE.y));
 		NumListed++;
 	}
 
