@@ -233,6 +233,40 @@ void CEditor::DoQuad(CQuad *pQuad, int Index)
 	DrawSquare(Graphics(), pPivot->ToVec2(), HANDLE_SIZE * m_WorldZoom, Color);
 }
 
+// Moves the selected corners by a movement in world units. True when any of them moved.
+static bool MoveSelectedCorners(CQuad *pQuad, int SelectedPoints, vec2 Movement)
+{
+	bool Changed = false;
+	for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+	{
+		if(SelectedPoints & (1 << i))
+			Changed |= MovePoint(&pQuad->m_aPoints[i], ToFixed(Movement.x), ToFixed(Movement.y));
+	}
+	return Changed;
+}
+
+// Whole columns take the change of u and whole rows the change of v, which keeps the mapping rectangular. True when
+// any texture coordinate moved.
+static bool MoveSelectedTexCoords(CQuad *pQuad, int SelectedPoints, vec2 Movement)
+{
+	int ColumnsMoved = 0;
+	int RowsMoved = 0;
+	for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+	{
+		if(SelectedPoints & (1 << i))
+		{
+			ColumnsMoved |= 1 << i | 1 << SameColumn(i);
+			RowsMoved |= 1 << i | 1 << SameRow(i);
+		}
+	}
+	const int du = ToFixed(Movement.x * TEXTURE_PER_UNIT);
+	const int dv = ToFixed(Movement.y * TEXTURE_PER_UNIT);
+	bool Changed = false;
+	for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+		Changed |= MovePoint(&pQuad->m_aTexCoords[i], ColumnsMoved & (1 << i) ? du : 0, RowsMoved & (1 << i) ? dv : 0);
+	return Changed;
+}
+
 void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 {
 	CPoint *pPoint = &pQuad->m_aPoints[V];
@@ -253,34 +287,9 @@ void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 
 		bool Changed = false;
 		if(s_Moved && s_PointOperation == POINT_OP_MOVE)
-		{
-			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
-			{
-				if(m_SelectedPoints & (1 << i))
-					Changed |= MovePoint(&pQuad->m_aPoints[i], ToFixed(Movement.x), ToFixed(Movement.y));
-			}
-		}
+			Changed = MoveSelectedCorners(pQuad, m_SelectedPoints, Movement);
 		else if(s_Moved && s_PointOperation == POINT_OP_MOVE_TEXTURE)
-		{
-			// Whole columns take the change of u and whole rows the change of v, which keeps the mapping rectangular.
-			int ColumnsMoved = 0;
-			int RowsMoved = 0;
-			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
-			{
-				if(m_SelectedPoints & (1 << i))
-				{
-					ColumnsMoved |= 1 << i | 1 << SameColumn(i);
-					RowsMoved |= 1 << i | 1 << SameRow(i);
-				}
-			}
-			const int du = ToFixed(Movement.x * TEXTURE_PER_UNIT);
-			const int dv = ToFixed(Movement.y * TEXTURE_PER_UNIT);
-			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
-			{
-				Changed |=
-					MovePoint(&pQuad->m_aTexCoords[i], ColumnsMoved & (1 << i) ? du : 0, RowsMoved & (1 << i) ? dv : 0);
-			}
-		}
+			Changed = MoveSelectedTexCoords(pQuad, m_SelectedPoints, Movement);
 		if(Changed)
 			m_Map.m_Modified = true;
 
