@@ -1,5 +1,7 @@
 #include "engine/shared/ghost_recorder.h"
 #include "peers/directory_servers.h"
+#include "peers/loopback.h"
+#include "peers/lossy_relay.h"
 #include "peers/stand_in_server.h"
 #include "support/client/client_process.h"
 #include "support/engine/map_layout.h"
@@ -8,6 +10,7 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -54,6 +57,7 @@ struct CMenuLayout
 	static constexpr float LANGUAGE_PAGE_Y = 107.0f, GENERAL_PAGE_Y = 143.0f, PLAYER_PAGE_Y = 179.0f;
 	static constexpr float BIX_PAGE_Y = 215.0f, CONTROLS_PAGE_Y = 251.0f, GRAPHICS_PAGE_Y = 287.0f;
 	static constexpr float SOUND_PAGE_Y = 323.0f, RACE_PAGE_Y = 359.0f;
+	static constexpr float HOST_ADDRESS = 100.0f, HOST_ADDRESS_Y = 545.0f;
 	static constexpr float CUSTOM_COLORS_Y = 164.0f, BODY_HUE_Y = 211.5f, FIRST_SKIN_ROW_Y = 323.5f;
 	float SecondSkin() const { return 25.0f + (m_W - 185.0f) / 4 * 1.5f; }
 	float JumpKey() const { return (165.0f + (20.0f + (m_W - 160.0f) / 2 - 5.0f - 10.0f)) / 2; }
@@ -76,6 +80,10 @@ struct CMenuLayout
 	static constexpr float SEEK_Y = 542.5f, PLAYER_BUTTON_Y = 565.0f, PAUSE_BUTTON = 65.0f, FASTER_BUTTON = 140.0f;
 	float SeekBarAt(float Fraction) const { return 55.0f + Fraction * (m_W - 510.0f); }
 	float CloseDemoButton() const { return m_W - 485.0f; }
+
+	// The map editor's own units are those of the interface's screen at any window size, and so is its cursor, which
+	// moves a unit a pixel. Below the two groups of its new map in the layers panel.
+	static constexpr float EDITOR_ADD_GROUP = 50.0f, EDITOR_ADD_GROUP_Y = 143.0f;
 };
 
 class CRealMenus : public testing::Test
@@ -354,6 +362,34 @@ protected:
 		const CTourCase &Case = GetParam();
 		m_Client.Screenshot(std::string(Case.m_pLanguage) + "_" + std::to_string(Case.m_Width) + "_" + Name);
 	}
+
+	// By the host address field. On a busy machine a typed character is now and then lost, as the log then shows,
+	// and the address is typed again.
+	bool ConnectTo(const std::string &Address)
+	{
+		const std::string Line = "connecting to '" + Address + "'";
+		for(int Attempt = 0; Attempt < 3; Attempt++)
+		{
+			const int Connections = m_Client.CountInLog("connecting to '");
+			const int Wanted = m_Client.CountInLog(Line);
+			ClickAt(m_Layout.HOST_ADDRESS, m_Layout.HOST_ADDRESS_Y);
+			m_Client.Tap("End");
+			Erase(30);
+			m_Client.Type(Address);
+			m_Client.Tap("Return");
+			if(!m_Client.WaitForLog("connecting to '", Connections + 1))
+				return false;
+			if(m_Client.CountInLog(Line) > Wanted)
+				return true;
+			m_Client.Tap("Escape");
+		}
+		return false;
+	}
+
+	// A map that the client has to download, as big as one that takes many seconds over the slow line in front of
+	// this server.
+	CStandInServer m_FarServer{m_Engine.Storage()};
+	std::optional<CLossyRelay> m_SlowLine;
 };
 } // namespace
 
@@ -474,18 +510,52 @@ TEST_P(CRealMenusTour, ShowsEveryPageAndPopup)
 
 	// Nothing answers there.
 	ClickAt(L.INTERNET_TAB, L.TAB_Y);
-	ClickAt(100.0f, 545.0f);
-	m_Client.Tap("End");
-	Erase(30);
-	m_Client.Type("127.0.0.1:9");
-	m_Client.Tap("Return");
+	ASSERT_TRUE(ConnectTo("127.0.0.1:9"));
 	Shot("popup_connecting");
 	m_Client.Tap("Escape");
 
+	// A chunk at a time, each a round trip of 60 ms, of which the speed is measured after a second: when twenty
+	// have come, that has been done, and hundreds are still to come.
+	ASSERT_TRUE(WriteMapLayout(m_Engine.Storage(), "far.map", {"#####", "# p #", "#####"}, 300000));
+	ASSERT_TRUE(m_FarServer.Start("far.map"));
+	m_SlowLine.emplace(m_FarServer.Address(), CLossyRelay::CConditions{.m_DelayMs = 30});
+	m_Client.AddPeer(&m_FarServer);
+	m_Client.AddPeer(&*m_SlowLine);
+	ASSERT_TRUE(ConnectTo(AddressText(m_SlowLine->Address())));
+	ASSERT_TRUE(m_Client.WaitUntil([this] { return m_FarServer.NumSystemMessages(Sys_RequestMapData) >= 20; }));
+	Shot("popup_downloading");
+	const int Disconnections = m_Client.CountInLog("disconnecting.");
+	m_Client.Tap("Escape");
+	ASSERT_TRUE(m_Client.WaitForLog("disconnecting.", Disconnections + 1));
+
 	ClickAt(L.QuitTab(), L.TAB_Y);
 	Shot("popup_quit");
+	m_Client.Tap("Escape");
+
+	// Any change to the editor's new map is one that is not saved.
+	m_Client.Tap("Control_L+Shift_L+e");
+	m_Client.MoveMouse(-2000, -2000);
+	m_Client.MoveMouse(std::lround(L.EDITOR_ADD_GROUP), std::lround(L.EDITOR_ADD_GROUP_Y));
+	m_Client.Click();
+	Shot("editor_group_added");
+	m_Client.Tap("Control_L+Shift_L+e");
+	ClickAt(L.QuitTab(), L.TAB_Y);
+	Shot("popup_quit_unsaved");
 	m_Client.Tap("Return");
 	EXPECT_TRUE(m_Client.WaitForExit());
+	EXPECT_EQ(m_Client.CountInLog("failed to load") + m_Client.CountInLog("failed to open file"), 0);
+}
+
+// Held while it loads the content's images, half of which are still to come, in the language chosen before.
+TEST_P(CRealMenusTour, ShowsTheLoadingScreen)
+{
+	m_Client.m_HoldAt = "console.png";
+	m_Client.Launch({"cl_show_welcome 0", std::string("cl_languagefile languages/") + GetParam().m_pLanguage + ".txt"});
+	ASSERT_TRUE(m_Client.WaitUntilHeld());
+	Shot("loading");
+	m_Client.Resume();
+	ASSERT_TRUE(m_Client.WaitForStart());
+	EXPECT_TRUE(m_Client.Quit());
 	EXPECT_EQ(m_Client.CountInLog("failed to load") + m_Client.CountInLog("failed to open file"), 0);
 }
 

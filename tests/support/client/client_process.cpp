@@ -51,6 +51,7 @@ CClientProcess::~CClientProcess()
 void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 {
 	Kill();
+	m_Held = false;
 	if(!FileExists(SavePath("masters.cfg")))
 		WriteMasters();
 
@@ -64,6 +65,8 @@ void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 	std::vector<std::string> Environment = {"HOME=" + SandboxDir(), "DISPLAY=" + m_Display.Name(),
 		"SDL_VIDEO_WINDOW_POS=0,0", "LD_PRELOAD=" FRAME_COUNTER_LIBRARY, "FRAME_COUNTER_FILE=" + FrameCounterPath(),
 		"ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0", "LP_NUM_THREADS=2", "MESA_SHADER_CACHE_DISABLE=true"};
+	if(!m_HoldAt.empty())
+		Environment.push_back("FRAME_COUNTER_HOLD_AT=" + m_HoldAt);
 	Environment.insert(Environment.begin(), m_Environment.begin(), m_Environment.end());
 
 	const std::vector<char *> apArguments = Pointers(CommandLine);
@@ -84,6 +87,11 @@ void CClientProcess::Launch(const std::vector<std::string> &Arguments)
 bool CClientProcess::Start(const std::vector<std::string> &Arguments)
 {
 	Launch(Arguments);
+	return WaitForStart();
+}
+
+bool CClientProcess::WaitForStart()
+{
 	return WaitForLog("[client]: version ") && WaitFrames(FRAMES_TO_REACT);
 }
 
@@ -107,6 +115,25 @@ bool CClientProcess::Quit()
 bool CClientProcess::WaitForExit()
 {
 	return WaitUntil([this] { return !IsRunning(); }) && m_Status == 0;
+}
+
+bool CClientProcess::WaitUntilHeld()
+{
+	const std::string StatPath = "/proc/" + std::to_string(m_Process) + "/stat";
+	// The state follows the name, which is in brackets and may hold spaces.
+	m_Held = WaitUntil([&] {
+		const std::string Stat = ReadFile(StatPath);
+		const size_t End = Stat.rfind(')');
+		return End != std::string::npos && End + 2 < Stat.size() && Stat[End + 2] == 'T';
+	});
+	return m_Held;
+}
+
+void CClientProcess::Resume()
+{
+	if(IsRunning())
+		kill(m_Process, SIGCONT);
+	m_Held = false;
 }
 
 void CClientProcess::Kill()
@@ -249,7 +276,8 @@ void CClientProcess::PointAt(int x, int y)
 void CClientProcess::Screenshot(const std::string &Name)
 {
 	const char *pFolder = getenv("SCREENSHOT_DIR");
-	if(!pFolder || !WaitFrames(FRAMES_TO_REACT))
+	// A held client draws nothing more.
+	if(!pFolder || (!m_Held && !WaitFrames(FRAMES_TO_REACT)))
 		return;
 	const std::string Command =
 		"import -silent -window root -quality 10 '" + std::string(pFolder) + "/" + Name + ".png'";

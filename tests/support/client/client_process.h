@@ -37,8 +37,9 @@ public:
 
 	// Returns when the client has finished loading. The arguments are console commands.
 	bool Start(const std::vector<std::string> &Arguments = {});
-	// The same without waiting.
+	// The same without waiting, and the wait.
 	void Launch(const std::vector<std::string> &Arguments = {});
+	bool WaitForStart();
 	// By the quit keys. Both tell whether the client ended with status 0, which a sanitizer's report would prevent.
 	bool Quit();
 	bool WaitForExit();
@@ -78,12 +79,18 @@ public:
 	// For a cursor that stops at the window's edges: takes it to the top left corner, and from there that far.
 	void PointAt(int x, int y);
 
+	// A client launched with m_HoldAt set stops the first time it is about to open a file of that name, and shows
+	// what it drew last until it is resumed.
+	bool WaitUntilHeld();
+	void Resume();
+
 	// To look at what a test sees: when SCREENSHOT_DIR is set, saves the window there with ImageMagick.
 	void Screenshot(const std::string &Name);
 
 	std::string m_Executable = BUILD_DIR "/vellorium";
 	// Comes first, and so overrides what is set otherwise.
 	std::vector<std::string> m_Environment = {"SDL_AUDIODRIVER=dummy"};
+	std::string m_HoldAt; // a file name without its folder
 
 private:
 	void Send(const std::string &XdotoolArguments);
@@ -94,5 +101,6 @@ private:
 	CVirtualDisplay m_Display;
 	pid_t m_Process = -1;
 	int m_Status = -1;
+	bool m_Held = false;
 	std::vector<std::function<void()>> m_Peers;
 };
