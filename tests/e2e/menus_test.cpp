@@ -514,20 +514,6 @@ TEST_P(CRealMenusTour, ShowsEveryPageAndPopup)
 	Shot("popup_connecting");
 	m_Client.Tap("Escape");
 
-	// A chunk at a time, each a round trip of 60 ms, of which the speed is measured after a second: when twenty
-	// have come, that has been done, and hundreds are still to come.
-	ASSERT_TRUE(WriteMapLayout(m_Engine.Storage(), "far.map", {"#####", "# p #", "#####"}, 300000));
-	ASSERT_TRUE(m_FarServer.Start("far.map"));
-	m_SlowLine.emplace(m_FarServer.Address(), CLossyRelay::CConditions{.m_DelayMs = 30});
-	m_Client.AddPeer(&m_FarServer);
-	m_Client.AddPeer(&*m_SlowLine);
-	ASSERT_TRUE(ConnectTo(AddressText(m_SlowLine->Address())));
-	ASSERT_TRUE(m_Client.WaitUntil([this] { return m_FarServer.NumSystemMessages(Sys_RequestMapData) >= 20; }));
-	Shot("popup_downloading");
-	const int Disconnections = m_Client.CountInLog("disconnecting.");
-	m_Client.Tap("Escape");
-	ASSERT_TRUE(m_Client.WaitForLog("disconnecting.", Disconnections + 1));
-
 	ClickAt(L.QuitTab(), L.TAB_Y);
 	Shot("popup_quit");
 	m_Client.Tap("Escape");
@@ -547,6 +533,28 @@ TEST_P(CRealMenusTour, ShowsEveryPageAndPopup)
 }
 
 // Held while it loads the content's images, half of which are still to come, in the language chosen before.
+// The connecting popup while a map is downloaded. The address is given on the command line: the tour types its
+// addresses, which here would race the download's start.
+TEST_P(CRealMenusTour, ShowsTheDownloadOfAMap)
+{
+	// A chunk at a time, each a round trip of 60 ms, of which the speed is measured after a second: when twenty
+	// have come, that has been done, and hundreds are still to come.
+	ASSERT_TRUE(WriteMapLayout(m_Engine.Storage(), "far.map", {"#####", "# p #", "#####"}, 300000));
+	ASSERT_TRUE(m_FarServer.Start("far.map"));
+	m_SlowLine.emplace(m_FarServer.Address(), CLossyRelay::CConditions{.m_DelayMs = 30});
+	m_Client.AddPeer(&m_FarServer);
+	m_Client.AddPeer(&*m_SlowLine);
+	ASSERT_TRUE(m_Client.Start(
+		{"cl_show_welcome 0", std::string("cl_languagefile languages/") + GetParam().m_pLanguage + ".txt",
+			"connect " + AddressText(m_SlowLine->Address())}));
+	ASSERT_TRUE(m_Client.WaitUntil([this] { return m_FarServer.NumSystemMessages(Sys_RequestMapData) >= 20; }));
+	Shot("popup_downloading");
+	const int Disconnections = m_Client.CountInLog("disconnecting.");
+	m_Client.Tap("Escape");
+	ASSERT_TRUE(m_Client.WaitForLog("disconnecting.", Disconnections + 1));
+	EXPECT_TRUE(m_Client.Quit());
+}
+
 TEST_P(CRealMenusTour, ShowsTheLoadingScreen)
 {
 	m_Client.m_HoldAt = "console.png";
