@@ -106,6 +106,16 @@ void CEditor::Reset(bool CreateDefault)
 	m_Map.m_Modified = false;
 }
 
+bool CEditor::ControlHeld() const
+{
+	return Input()->KeyHeld(KEY_LCTRL) || Input()->KeyHeld(KEY_RCTRL);
+}
+
+bool CEditor::ShiftHeld() const
+{
+	return Input()->KeyHeld(KEY_LSHIFT) || Input()->KeyHeld(KEY_RSHIFT);
+}
+
 static void UpdateAnimationClock(CEditor *pEditor)
 {
 	if(pEditor->m_Animate)

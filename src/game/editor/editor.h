@@ -114,6 +114,9 @@ public:
 	bool HasUnsavedData() const override { return m_Map.m_Modified; }
 
 	IInput *Input() const { return m_pInput; }
+	// Either control key, either shift key.
+	bool ControlHeld() const;
+	bool ShiftHeld() const;
 	IClient *Client() const { return m_pClient; }
 	IConsole *Console() const { return m_pConsole; }
 	IGraphics *Graphics() const { return m_pGraphics; }

@@ -358,13 +358,14 @@ void CEditorMap::TakeOverContent(CEditorMap *pOther)
 	for(std::unique_ptr<CEnvelope> &pEnvelope : pOther->m_Envelopes)
 		m_Envelopes.add(std::move(pEnvelope));
 
-	// The race layers belong with the game layer, which stays behind.
+	// The race layers belong with the game layer, which stays behind. A map may hold more than one of each, of which
+	// the game takes the last: none of them comes along, or it would take the place of this map's own.
 	for(std::unique_ptr<CLayerGroup> &pGroup : pOther->m_Groups)
 	{
 		for(int i = pGroup->m_Layers.size() - 1; i >= 0; i--)
 		{
 			const CLayer *pLayer = pGroup->m_Layers[i].get();
-			if(pLayer == pOther->m_pTeleLayer || pLayer == pOther->m_pSpeedupLayer)
+			if(pLayer->m_Type == LAYERTYPE_TILES && static_cast<const CLayerTiles *>(pLayer)->IsSpecial())
 				pGroup->DeleteLayer(i);
 		}
 		if(pGroup.get() == pOther->m_pGameGroup)

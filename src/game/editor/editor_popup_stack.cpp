@@ -36,6 +36,12 @@ int CEditor::NumPopups()
 	return g_UiNumPopups;
 }
 
+// Closing always takes the topmost popup off the stack, and an empty stack stays empty.
+static void CloseTopmostPopup()
+{
+	g_UiNumPopups = std::max(g_UiNumPopups - 1, 0);
+}
+
 // A popup that would stick out to the right or below opens to the left of the point or above it. Its size grows with
 // the interface scale, as its contents do.
 void CEditor::UiInvokePopupMenu(
@@ -77,12 +83,15 @@ void CEditor::UiDoPopupMenu()
 			if(!UI()->MouseButton(CUI::BUTTON_LEFT))
 			{
 				if(!Inside)
-					g_UiNumPopups--;
+					CloseTopmostPopup();
 				UI()->SetActiveItem(nullptr);
 			}
 		}
 		else if(UI()->HotItem() == pID && UI()->MouseButton(CUI::BUTTON_LEFT))
 			UI()->SetActiveItem(pID);
+		// A popup that the release has closed is gone: its body must not run, nor close another one.
+		if(i >= g_UiNumPopups)
+			break;
 
 		// A menu hangs from the button that opened it, so its top left corner is square.
 		const int Corners = Popup.m_IsMenu ? CORNER_ALL & ~CORNER_TL : CORNER_ALL;
@@ -91,13 +100,13 @@ void CEditor::UiDoPopupMenu()
 		RenderTools()->DrawUIRect(Body, BODY_COLOR, Corners, FRAME_ROUNDING);
 
 		if(Popup.m_pfnFunc(this, Body.Inset(CONTENT_MARGIN)))
-			g_UiNumPopups--;
+			CloseTopmostPopup();
 
 		// One press of Escape closes one popup, however many are open.
 		if(!EscapeHandled && Input()->KeyWentDown(KEY_ESCAPE))
 		{
 			EscapeHandled = true;
-			g_UiNumPopups = std::max(g_UiNumPopups - 1, 0);
+			CloseTopmostPopup();
 		}
 	}
 }

@@ -26,11 +26,6 @@ static constexpr float TELE_POPUP_HEIGHT = 23.0f;
 static constexpr float SPEEDUP_POPUP_WIDTH = 120.0f;
 static constexpr float SPEEDUP_POPUP_HEIGHT = 43.0f;
 
-static bool CtrlHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LCTRL) || pInput->KeyHeld(KEY_RCTRL);
-}
-
 // The look of a button that has nothing to act on.
 static int EnabledLook(bool Enabled)
 {
@@ -245,7 +240,7 @@ void CEditor::DoToolbar(CUIRect ToolBar)
 	// While the file dialog is open no key is a shortcut, and while an edit box has the keyboard only those with
 	// Ctrl are: the others type characters.
 	const bool DialogClosed = m_Dialog == DIALOG_NONE;
-	const bool CtrlKeys = DialogClosed && CtrlHeld(Input());
+	const bool CtrlKeys = DialogClosed && ControlHeld();
 	const bool Keys = DialogClosed && !m_KeyboardTaken;
 	if(CtrlKeys && Input()->KeyWentDown(KEY_O))
 		OpenLoadDialog();

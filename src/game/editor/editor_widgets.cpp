@@ -165,7 +165,7 @@ int CEditor::UiDoValueSelector(void *pID, CUIRect *pRect, const char *pLabel, in
 	{
 		if(UI()->MouseButton(CUI::BUTTON_LEFT))
 		{
-			const bool Precise = Input()->KeyHeld(KEY_LSHIFT) || Input()->KeyHeld(KEY_RSHIFT);
+			const bool Precise = ShiftHeld();
 			s_Accumulated += Precise ? m_MouseDeltaX * SHIFT_PRECISION : m_MouseDeltaX;
 			if(std::fabs(s_Accumulated) > Scale)
 			{

@@ -65,16 +65,6 @@ int s_ActiveChannels = CEnvelope::ALL_CHANNELS;
 const void *s_pDraggedPoint = nullptr;
 bool s_DraggedPointSeen = false;
 
-bool ControlHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LCTRL) || pInput->KeyHeld(KEY_RCTRL);
-}
-
-bool ShiftHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LSHIFT) || pInput->KeyHeld(KEY_RSHIFT);
-}
-
 bool IsColorEnvelope(const CEnvelope &Envelope)
 {
 	return Envelope.m_Channels == COLOR_CHANNELS;
@@ -313,14 +303,14 @@ void CCurveView::DragPoint(int Index, int Channel)
 {
 	CEnvPoint &Point = Points()[Index];
 	const CEnvPoint Old = Point;
-	const bool Precise = ControlHeld(m_pEditor->Input());
+	const bool Precise = m_pEditor->ControlHeld();
 	const float dx = m_pEditor->m_MouseDeltaX;
 	const float dy = m_pEditor->m_MouseDeltaY;
 
 	const float ValueChange = Precise ? dy * PRECISE_VALUE_PER_UNIT : dy * m_ValueScale;
 	Point.m_aValues[Channel] = saturating_sub(Point.m_aValues[Channel], truncate_to_int(ValueChange * FULL));
 	// The first point stays at the start of the period.
-	if(ShiftHeld(m_pEditor->Input()) && Index > 0)
+	if(m_pEditor->ShiftHeld() && Index > 0)
 	{
 		const int TimeChange = Precise ? truncate_to_int(dx) : truncate_to_int(dx * m_TimeScale * MILLISECONDS);
 		Point.m_Time = LimitTime(Index, saturating_add(Point.m_Time, TimeChange));

@@ -39,6 +39,19 @@ static void SetSpeedup(CTile *pTile, CSpeedupTile *pRecord, uint8_t Force, int16
 	pRecord->m_Angle = Angle;
 }
 
+// A speed-up cell takes the brush's own force and angle when it has them, else those chosen in the toolbar when a
+// force is chosen there; without either it is cleared, as is a cell that gets no speed-up at all.
+static void PaintSpeedup(
+	const CEditor &Editor, CTile *pTile, CSpeedupTile *pRecord, bool Speedup, bool OwnValues, const CSpeedupTile &From)
+{
+	if(Speedup && OwnValues)
+		SetSpeedup(pTile, pRecord, From.m_Force, From.m_Angle);
+	else if(Speedup && Editor.m_SpeedupForce != 0)
+		SetSpeedup(pTile, pRecord, Editor.m_SpeedupForce, Editor.m_SpeedupAngle);
+	else
+		ClearSpeedup(pTile, pRecord);
+}
+
 // A filled speed-up cell without a force takes the one chosen in the toolbar, even when it has an angle.
 void CLayerSpeedup::FillSelection(bool Empty, CLayer *pBrush, CUIRect Rect)
 {
@@ -55,14 +68,7 @@ void CLayerSpeedup::FillSelection(bool Empty, CLayer *pBrush, CUIRect Rect)
 		if(!Empty)
 			Tile = pTiles->m_pTiles[Pattern];
 		const CSpeedupTile From = SpeedupRecordAt(pBrushRecords, Pattern);
-		if(Empty || Tile.m_Index != TILE_SPEEDUP)
-			ClearSpeedup(&Tile, &Record);
-		else if(From.m_Force != 0)
-			SetSpeedup(&Tile, &Record, From.m_Force, From.m_Angle);
-		else if(m_pEditor->m_SpeedupForce != 0)
-			SetSpeedup(&Tile, &Record, m_pEditor->m_SpeedupForce, m_pEditor->m_SpeedupAngle);
-		else
-			ClearSpeedup(&Tile, &Record);
+		PaintSpeedup(*m_pEditor, &Tile, &Record, !Empty && Tile.m_Index == TILE_SPEEDUP, From.m_Force != 0, From);
 	});
 	MarkModified();
 }
@@ -77,17 +83,9 @@ void CLayerSpeedup::BrushDraw(CLayer *pBrush, float x, float y)
 	const CSpeedupTile *pBrushRecords = SpeedupRecordsOf(pTiles);
 	VisitStampCells(m_Width, m_Height, ConvertX(x), ConvertY(y), pTiles->m_Width, pTiles->m_Height,
 		[&](size_t Cell, size_t Pattern) {
-			CTile &Tile = m_pTiles[Cell];
-			CSpeedupTile &Record = m_pSpeedupTiles[Cell];
 			const CSpeedupTile From = SpeedupRecordAt(pBrushRecords, Pattern);
-			if(pTiles->m_pTiles[Pattern].m_Index != TILE_SPEEDUP)
-				ClearSpeedup(&Tile, &Record);
-			else if(From.m_Force != 0 || From.m_Angle != 0)
-				SetSpeedup(&Tile, &Record, From.m_Force, From.m_Angle);
-			else if(m_pEditor->m_SpeedupForce != 0)
-				SetSpeedup(&Tile, &Record, m_pEditor->m_SpeedupForce, m_pEditor->m_SpeedupAngle);
-			else
-				ClearSpeedup(&Tile, &Record);
+			PaintSpeedup(*m_pEditor, &m_pTiles[Cell], &m_pSpeedupTiles[Cell],
+				pTiles->m_pTiles[Pattern].m_Index == TILE_SPEEDUP, From.m_Force != 0 || From.m_Angle != 0, From);
 		});
 	MarkModified();
 }

@@ -83,8 +83,9 @@ void CEditor::CallbackOpenMap(const char *pFilename, int StorageType, void *pUse
 
 void CEditor::CallbackAppendMap(const char *pFilename, int StorageType, void *pUser)
 {
+	// A map that could not be appended leaves everything as it was, the order of the images included.
 	CEditor *pEditor = static_cast<CEditor *>(pUser);
-	pEditor->Append(pFilename, StorageType);
-	pEditor->SortImages();
+	if(pEditor->Append(pFilename, StorageType))
+		pEditor->SortImages();
 	pEditor->m_Dialog = DIALOG_NONE;
 }

@@ -35,6 +35,7 @@ private:
 	void LoadQuadLayer(const CMapLayer &Stored, CLayerGroup *pGroup);
 	void LoadEnvelope(const CMapEnvelope &Stored);
 	void ForgetMissingEnvelopes();
+	void ForgetOtherGameGroups();
 	bool MatchSpecialLayerSizes();
 
 	CEditorMap *m_pMap;
@@ -56,6 +57,7 @@ bool CMapLoader::Load()
 	for(const CMapEnvelope &Envelope : m_Reader.Envelopes())
 		LoadEnvelope(Envelope);
 	ForgetMissingEnvelopes();
+	ForgetOtherGameGroups();
 	if(!MatchSpecialLayerSizes())
 		return false;
 	m_pMap->m_Modified = !m_pMap->m_Groups.empty();
@@ -245,6 +247,14 @@ void CMapLoader::ForgetMissingEnvelopes()
 			}
 		}
 	}
+}
+
+// A map with more than one game layer has its last as the game layer, as the game does; the groups of the others are
+// ordinary ones.
+void CMapLoader::ForgetOtherGameGroups()
+{
+	for(const std::unique_ptr<CLayerGroup> &pGroup : m_pMap->m_Groups)
+		pGroup->m_GameGroup = pGroup.get() == m_pMap->m_pGameGroup;
 }
 
 // A map whose race layers differ from its game layer in size gets them resized, keeping their top-left part.

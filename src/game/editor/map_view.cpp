@@ -45,16 +45,6 @@ vec2 s_DragStart; // world units
 // The view's widget id.
 const void *const s_pEditorID = &s_pEditorID;
 
-bool ControlHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LCTRL) || pInput->KeyHeld(KEY_RCTRL);
-}
-
-bool ShiftHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LSHIFT) || pInput->KeyHeld(KEY_RSHIFT);
-}
-
 // Four lines around the box, inside an open batch of lines.
 void DrawBoxLines(IGraphics *pGraphics, const CView &Box)
 {
@@ -215,7 +205,7 @@ void CMapView::StartPanning()
 		return;
 
 	s_DragStart = m_MouseWorld;
-	if(Middle || ControlHeld(Input()))
+	if(Middle || m_pEditor->ControlHeld())
 	{
 		s_Operation = Input()->KeyHeld(KEY_LSHIFT) ? OP_PAN_EDITOR : OP_PAN_WORLD;
 		UI()->SetActiveItem(s_pEditorID);
@@ -250,7 +240,7 @@ void CMapView::StartBrushOperation()
 		return;
 
 	UI()->SetActiveItem(s_pEditorID);
-	if(ShiftHeld(Input()) && m_pEditor->GetSelectedLayerType(0, LAYERTYPE_TILES))
+	if(m_pEditor->ShiftHeld() && m_pEditor->GetSelectedLayerType(0, LAYERTYPE_TILES))
 		s_Operation = OP_BRUSH_FILL;
 	else if(Brush().IsEmpty())
 		s_Operation = OP_BRUSH_GRAB;

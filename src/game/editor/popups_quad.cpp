@@ -3,6 +3,8 @@
 #include "game/editor/editor.h"
 #include "game/editor/popup_buttons.h"
 
+#include "base/math.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -40,12 +42,13 @@ void SetCorners(CQuad *pQuad, const CBounds &Box)
 	pQuad->m_aPoints[CQuad::BOTTOM_RIGHT] = {Box.m_Right, Box.m_Bottom};
 }
 
-// Keeps the quad's width and top edge and gives it the image's shape.
+// Keeps the quad's width and top edge and gives it the image's shape. A quad so wide that a tall image would take its
+// bottom beyond the coordinates ends at their edge.
 void FitAspectRatio(CQuad *pQuad, const CEditorImage &Image)
 {
 	CBounds Box = CornerBounds(*pQuad);
 	const int64_t Height = (static_cast<int64_t>(Box.m_Right) - Box.m_Left) * Image.m_Height / Image.m_Width;
-	Box.m_Bottom = static_cast<int>(Box.m_Top + Height);
+	Box.m_Bottom = saturate_to_int(Box.m_Top + Height);
 	SetCorners(pQuad, Box);
 }
 
@@ -153,11 +156,15 @@ void DoQuadProperties(CEditor *pEditor, CQuad *pQuad, CUIRect *pView)
 	const int Prop = pEditor->DoProperties(pView, aProps, s_aIDs, &Value);
 	if(Prop == PROP_POS_X || Prop == PROP_POS_Y)
 	{
-		// The whole quad moves with its pivot.
+		// The whole quad moves with its pivot. A pivot far outside the rows' range may be a whole range of ints away,
+		// and the corners stop at the edge of the coordinates.
 		const bool X = Prop == PROP_POS_X;
-		const int Move = Value * ROW_UNIT - (X ? Pivot.x : Pivot.y);
+		const int64_t Move = static_cast<int64_t>(Value) * ROW_UNIT - (X ? Pivot.x : Pivot.y);
 		for(CPoint &Point : pQuad->m_aPoints)
-			(X ? Point.x : Point.y) += Move;
+		{
+			int32_t &Coordinate = X ? Point.x : Point.y;
+			Coordinate = saturate_to_int(Coordinate + Move);
+		}
 		Map.m_Modified = Map.m_Modified || Move != 0;
 	}
 	else if(Prop == PROP_POS_ENV)

@@ -62,16 +62,6 @@ int s_PointPopup;
 const void *s_pDraggedHandle = nullptr;
 bool s_DraggedHandleSeen = false;
 
-bool ControlHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LCTRL) || pInput->KeyHeld(KEY_RCTRL);
-}
-
-bool ShiftHeld(const IInput *pInput)
-{
-	return pInput->KeyHeld(KEY_LSHIFT) || pInput->KeyHeld(KEY_RSHIFT);
-}
-
 int ToFixed(float WorldUnits)
 {
 	return truncate_to_int(WorldUnits * FIXED_ONE);
@@ -218,9 +208,9 @@ void CEditor::DoQuad(CQuad *pQuad, int Index)
 			StartHandleDrag(this, pID);
 			SelectQuad(this, Index);
 			s_LastMouseWorld = Mouse;
-			if(ShiftHeld(Input()))
+			if(ShiftHeld())
 				s_QuadOperation = QUAD_OP_MOVE_PIVOT;
-			else if(ControlHeld(Input()))
+			else if(ControlHeld())
 			{
 				s_QuadOperation = QUAD_OP_ROTATE;
 				std::copy_n(pQuad->m_aPoints, CQuad::NUM_CORNERS, s_RotatePoints);
@@ -307,7 +297,7 @@ void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 		{
 			// A click on a corner that was already selected.
 			if(!s_Moved)
-				m_SelectedPoints = ShiftHeld(Input()) ? m_SelectedPoints ^ Bit : Bit;
+				m_SelectedPoints = ShiftHeld() ? m_SelectedPoints ^ Bit : Bit;
 			EndHandleDrag(this);
 		}
 	}
@@ -323,7 +313,7 @@ void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 			s_Moved = false;
 			if(!Left)
 				s_PointOperation = POINT_OP_CONTEXT_MENU;
-			else if(ShiftHeld(Input()))
+			else if(ShiftHeld())
 			{
 				s_PointOperation = POINT_OP_MOVE_TEXTURE;
 				m_LockMouse = true;
@@ -333,7 +323,7 @@ void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 
 			if(!(m_SelectedPoints & Bit))
 			{
-				m_SelectedPoints = ShiftHeld(Input()) ? m_SelectedPoints | Bit : Bit;
+				m_SelectedPoints = ShiftHeld() ? m_SelectedPoints | Bit : Bit;
 				s_Moved = true;
 			}
 		}

@@ -319,6 +319,13 @@ TEST_F(CMapFileTest, AFileThatIsNoMapLeavesTheEditedOneAsItWas)
 	WriteRaw("maps/unversioned.map", {{MAPITEMTYPE_GROUP, GROUP}});
 	WriteRaw("maps/broken.map", {{MAPITEMTYPE_VERSION, VERSION}, {MAPITEMTYPE_LAYER, TileItem(1, 1, 0, 0)}});
 	m_Map.CreateDefault(IGraphics::NO_TEXTURE);
+	// Out of order, as a map loaded by a debug key leaves them.
+	for(const char *pName : {"b", "a"})
+	{
+		auto pImage = std::make_unique<CEditorImage>(&m_Editor);
+		str_copy(pImage->m_aName, pName);
+		m_Map.AddImage(std::move(pImage));
+	}
 	m_Map.m_Modified = false;
 	str_copy(m_Editor.m_aFileName, "maps/mine.map");
 	m_Editor.m_SelectedGroup = 1;
@@ -334,8 +341,10 @@ TEST_F(CMapFileTest, AFileThatIsNoMapLeavesTheEditedOneAsItWas)
 		m_Editor.m_Dialog = CEditor::DIALOG_FILE;
 		CEditor::CallbackOpenMap(pName, IStorage::TYPE_ALL, &m_Editor);
 		EXPECT_EQ(m_Editor.m_Dialog, CEditor::DIALOG_FILE);
+		CEditor::CallbackAppendMap(pName, IStorage::TYPE_ALL, &m_Editor);
 
-		EXPECT_EQ(Log().Count("[editor]: "), 4);
+		EXPECT_EQ(Log().Count("[editor]: "), 5);
+		EXPECT_THAT(ImageNames(), ElementsAre("b", "a"));
 		EXPECT_TRUE(Log().Has(pName));
 		EXPECT_STREQ(m_Editor.m_aFileName, "maps/mine.map");
 		EXPECT_EQ(m_Editor.m_SelectedGroup, 1);
@@ -429,7 +438,8 @@ TEST_F(CMapFileTest, AFailedSaveKeepsTheOldFileAndTheChanges)
 
 TEST_F(CMapFileTest, AppendingAddsAllButTheOtherGameAndRaceLayers)
 {
-	// The other map: two images, an envelope, a plain layer and a quad that use them, a game group and a tele layer.
+	// The other map: two images, an envelope, a plain layer and a quad that use them, a game group and a tele layer,
+	// and beside the scenery a game and a tele layer more, which the game would pass over for the later ones.
 	for(const char *pName : {"x", "y"})
 	{
 		auto pImage = std::make_unique<CEditorImage>(&m_Editor);
@@ -442,6 +452,8 @@ TEST_F(CMapFileTest, AppendingAddsAllButTheOtherGameAndRaceLayers)
 	AddTiles(pScenery, 1, 1)->m_Image = 1;
 	CQuad *pQuad = Add<CLayerQuads>(pScenery)->NewQuad();
 	pQuad->m_ColorEnvelope = 0;
+	Add<CLayerGame>(pScenery, 3, 3);
+	Add<CLayerTele>(pScenery, 3, 3);
 	AddGameLayers(3, 3);
 	m_Map.MakeTeleLayer(Add<CLayerTele>(pScenery, 3, 3));
 	ASSERT_EQ(m_Map.Save(Storage(), "maps/other.map"), 1);
@@ -471,6 +483,7 @@ TEST_F(CMapFileTest, AppendingAddsAllButTheOtherGameAndRaceLayers)
 	EXPECT_EQ(m_Map.m_pTeleLayer, nullptr);
 	const CLayerGroup &Appended = *m_Map.m_Groups[2];
 	EXPECT_EQ(Appended.m_pMap, &m_Map);
+	EXPECT_FALSE(Appended.m_GameGroup);
 	ASSERT_EQ(Appended.m_Layers.size(), 2);
 	EXPECT_EQ(static_cast<const CLayerTiles &>(*Appended.m_Layers[0]).m_Image, 4);
 	const CQuad &AppendedQuad = static_cast<const CLayerQuads &>(*Appended.m_Layers[1]).m_Quads[0];

@@ -24,6 +24,18 @@ constexpr CEditor::FPopupFunc gs_apBodies[] = {
 	Body<0>, Body<1>, Body<2>, Body<3>, Body<4>, Body<5>, Body<6>, Body<7>, Body<8>};
 int gs_aPopupIDs[CEditor::MAX_POPUPS + 1];
 
+// A body that ends its popup when a click ends, as a command inside it would.
+int gs_ClosingBodyCalls = 0;
+int ClosingOnRelease(CEditor *pEditor, CUIRect)
+{
+	static bool s_Pressed = false;
+	gs_ClosingBodyCalls++;
+	const bool Held = pEditor->UI()->MouseButton(CUI::BUTTON_LEFT);
+	const bool Released = s_Pressed && !Held;
+	s_Pressed = Held;
+	return Released;
+}
+
 class CPopupStackTest : public CEditorTest
 {
 protected:
@@ -80,6 +92,25 @@ TEST_F(CPopupStackTest, ReleasingOutsideClosesTheTopmostAndNothingBehindIsClicke
 	ClickAt(Detail);
 	EXPECT_FALSE(Editor().m_ShowDetail);
 	EXPECT_EQ(gs_aBodies[0].m_Calls, Calls);
+}
+
+TEST_F(CPopupStackTest, APopupThatAReleaseOutsideClosesDoesNotCloseAnotherOne)
+{
+	Editor().UiInvokePopupMenu(&gs_aPopupIDs[0], 0, 300.0f, 200.0f, 120.0f, 100.0f, ClosingOnRelease);
+	Frame();
+	MoveTo({350.0f, 250.0f});
+	Press();
+	MoveTo({50.0f, 400.0f});
+	const int Calls = gs_ClosingBodyCalls;
+	Release();
+	EXPECT_EQ(CEditor::NumPopups(), 0);
+	EXPECT_EQ(gs_ClosingBodyCalls, Calls) << "the closed popup's body ran";
+
+	// The stack is whole again: the next popup takes the first place.
+	Open(1, {100.0f, 100.0f});
+	Frame();
+	EXPECT_EQ(CEditor::NumPopups(), 1);
+	EXPECT_EQ(gs_aBodies[1].m_View.x, 105.0f);
 }
 
 TEST_F(CPopupStackTest, EscapeAndABodyCloseTheTopmostOnly)

@@ -93,6 +93,16 @@ TEST_F(CQuadPopupTest, AspectRatioKeepsTheWidthAndTheTopAndTakesTheImagesShape)
 	EXPECT_EQ(Corners(), (std::vector<std::pair<int, int>>{{0, 0}, {65536, 0}, {0, 32768}, {65536, 32768}}));
 	EXPECT_EQ(CEditor::NumPopups(), 0);
 	EXPECT_TRUE(Editor().HasUnsavedData());
+
+	// Across all the coordinates, a tall image's shape would end far beyond them.
+	AddImage("tall", 128, 256);
+	Sky().m_Image = 2;
+	SetCorners({{INT32_MIN, -5}, {INT32_MAX, -5}, {INT32_MIN, 0}, {INT32_MAX, 0}});
+	Open(CEditor::PopupQuad);
+	ClickOn("Aspect ratio");
+	EXPECT_EQ(Corners(),
+		(std::vector<std::pair<int, int>>{
+			{INT32_MIN, -5}, {INT32_MAX, -5}, {INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MAX}}));
 }
 
 TEST_F(CQuadPopupTest, AlignRoundsAllCornersButTheFirstAndSquareMakesAnUprightBox)
@@ -131,6 +141,14 @@ TEST_F(CQuadPopupTest, PositionMovesTheWholeQuadAndDeleteSelectsThePreviousQuad)
 	EXPECT_EQ(Editor().m_SelectedQuad, 0);
 	EXPECT_EQ(Quad().m_aPoints[CQuad::PIVOT].x, 42000) << "the other quad went";
 	EXPECT_TRUE(Editor().HasUnsavedData());
+
+	// A pivot far outside the row's range is brought into it; a corner that would pass the coordinates' edge stops.
+	Quad().m_aPoints[CQuad::PIVOT].x = -2100000000;
+	Quad().m_aPoints[CQuad::TOP_RIGHT].x = 2100000000;
+	Open(CEditor::PopupQuad);
+	DragSideways(InRowOf("Pos X", " -2100000"), 10.0f);
+	EXPECT_EQ(Quad().m_aPoints[CQuad::PIVOT].x, -1000000000);
+	EXPECT_EQ(Quad().m_aPoints[CQuad::TOP_RIGHT].x, INT32_MAX);
 }
 
 TEST_F(CQuadPopupTest, PointRowsShowTheLastSelectedCornerAndChangeAllSelectedOnes)
