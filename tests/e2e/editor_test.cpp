@@ -48,12 +48,14 @@ struct CEditorLayout
 	static constexpr float FILE_NAME_X = 425.0f, FILE_NAME_Y = 509.0f;
 
 	// The map view: the world's origin is in the middle of the screen while the view is as it starts.
-	vec2 Tile(int x, int y) const
+	vec2 World(vec2 Pos) const
 	{
 		const float WorldHeight = 2.0f * std::min({std::sqrt(1150000.0f / m_Aspect), 1500.0f / m_Aspect, 1050.0f});
-		const float TileSide = TILE_SIZE * 600.0f / WorldHeight;
-		return vec2(ScreenWidth() / 2, 300.0f) + (vec2(x, y) + vec2(0.5f, 0.5f)) * TileSide;
+		return vec2(ScreenWidth() / 2, 300.0f) + Pos * (600.0f / WorldHeight);
 	}
+	// A point of a tile, by default its middle. The mouse goes to whole units, and a rectangle dragged between two
+	// middles may come out a little short, so one meant to take in whole tiles runs from corner to corner.
+	vec2 Tile(int x, int y, vec2 Within = {0.5f, 0.5f}) const { return World((vec2(x, y) + Within) * TILE_SIZE); }
 	// The tileset picker covers the view, between the toolbar and the status bar and right of the layers panel.
 	vec2 PickerCell(int Index) const
 	{
@@ -168,7 +170,7 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	m_Client.KeyUp("space");
 	ClickAt(m_Layout.Tile(2, 2));
 	m_Client.KeyDown("Shift_L");
-	DragTo(m_Layout.Tile(1, 5), m_Layout.Tile(6, 7));
+	DragTo(m_Layout.Tile(1, 5, {0.2f, 0.2f}), m_Layout.Tile(6, 7, {0.8f, 0.8f}));
 	m_Client.KeyUp("Shift_L");
 	Shot("painted");
 
@@ -189,8 +191,9 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	ClickAt(GameTilesButton + vec2(CEditorLayout::COLLISION_CHOICE_X, CEditorLayout::COLLISION_CHOICE_BELOW));
 	m_Client.Tap("Escape");
 
-	// A spawn point on the ground, from the game layer's picker.
+	// A spawn point on the ground, from the game layer's picker. The picker takes no new brush while one is held.
 	ClickAt(LayerRow(0));
+	ClickAt(m_Layout.Tile(-10, -6), CClientProcess::RIGHT);
 	m_Client.KeyDown("space");
 	Shot("entities_picker");
 	DragTo(m_Layout.PickerCell(ENTITY_SPAWN), m_Layout.PickerCell(ENTITY_SPAWN) + vec2(4.0f, 4.0f));
