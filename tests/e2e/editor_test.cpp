@@ -22,7 +22,7 @@ struct CEditorLayout
 	float ScreenWidth() const { return 600.0f * m_Aspect; }
 
 	// The menu bar, the mode bar and the layers panel, whose rows are 14 apart.
-	static constexpr float FILE_MENU_X = 30.0f, FILE_MENU_Y = 8.0f, SAVE_AS_Y = 107.0f;
+	static constexpr float FILE_MENU_X = 30.0f, FILE_MENU_Y = 8.0f, NEW_Y = 27.0f, LOAD_Y = 49.0f, SAVE_AS_Y = 107.0f;
 	static constexpr float MODE_X = 35.0f, MODE_Y = 57.0f;
 	// The default map has the background's group with its quad layer, then the game group with its layers.
 	static constexpr float PANEL_X = 55.0f, GAME_GROUP_Y = 110.0f, ROW_HEIGHT = 14.0f;
@@ -32,6 +32,13 @@ struct CEditorLayout
 	static constexpr float TOOLBAR_Y = 29.0f;
 	float EnvelopesButton() const { return ScreenWidth() - 32.0f; }
 	static constexpr float STATUSBAR_Y = 592.0f;
+	// The envelope editor's tool row, at its smallest height.
+	float NewPosEnvelopeButton() const { return ScreenWidth() - 80.0f; }
+	static constexpr float ENVELOPE_TOOLS_Y = 468.0f;
+	static constexpr float CURVE_LEFT = 102.0f, CURVE_TOP_Y = 491.0f, CURVE_BOTTOM_Y = 582.0f;
+	vec2 CurveMiddle() const { return {(CURVE_LEFT + ScreenWidth() - 2.0f) / 2, (CURVE_TOP_Y + CURVE_BOTTOM_Y) / 2}; }
+	// The quad popup opens at the pivot; the raising button of its "Pos. Env" row lies so far from there.
+	static constexpr float POS_ENV_UP_X = 110.0f, POS_ENV_BELOW = 40.0f;
 
 	// The game group's popup, opened at the group's row, has its buttons at its bottom, the first of them last.
 	static constexpr float GROUP_BUTTON_X = 110.0f, CLEAN_UP_Y = 299.0f, BUTTON_STEP = 22.0f;
@@ -71,6 +78,7 @@ protected:
 	static constexpr const char *MAP_NAME = "meadowland";
 	static constexpr int MEADOW_ROW = 7; // of the pictures in the mapres folder, by name
 	static constexpr int GRASS = 3 * TILESET_SIDE + 3;
+	static constexpr int SAVED_MAP_ROW = 14; // of the maps in the load dialog, by name
 
 	CRealEditor(int Width = 800, int Height = 600) : m_Client(Width, Height), m_Layout(Width, Height) {}
 
@@ -102,6 +110,20 @@ protected:
 	{
 		ClickAt(GameGroup(), CClientProcess::RIGHT);
 		ClickAt({CEditorLayout::GROUP_BUTTON_X, CEditorLayout::CLEAN_UP_Y - FromBottom * CEditorLayout::BUTTON_STEP});
+	}
+
+	// Through File > Save As, under a new name. Returns the file's name.
+	std::string SaveAs(const std::string &Name)
+	{
+		ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::FILE_MENU_Y});
+		Shot("file_menu");
+		ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::SAVE_AS_Y});
+		Shot("save_dialog");
+		ClickAt({CEditorLayout::FILE_NAME_X, CEditorLayout::FILE_NAME_Y});
+		m_Client.Type(Name);
+		ClickAt({CEditorLayout::DIALOG_OK_X, CEditorLayout::DIALOG_BUTTON_Y});
+		Shot("saved");
+		return "maps/" + Name + ".map";
 	}
 
 	void Shot(const std::string &Name) { m_Client.Screenshot("editor_" + Name); }
@@ -209,16 +231,28 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	Shot("game_group_popup_full");
 	ClickAt({CEditorLayout::GROUP_BUTTON_X, CEditorLayout::CLEAN_UP_Y - CEditorLayout::BUTTON_STEP});
 	Shot("quad_layer");
-	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::FILE_MENU_Y});
-	Shot("file_menu");
-	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::SAVE_AS_Y});
-	Shot("save_dialog");
-	ClickAt({CEditorLayout::FILE_NAME_X, CEditorLayout::FILE_NAME_Y});
-	m_Client.Type(MAP_NAME);
-	ClickAt({CEditorLayout::DIALOG_OK_X, CEditorLayout::DIALOG_BUTTON_Y});
-	Shot("saved");
 
-	const std::string Filename = std::string("maps/") + MAP_NAME + ".map";
+	// A quad in it, moved by a new position envelope. Its handles show once the spawn brush is dropped.
+	ClickAt(m_Layout.Tile(-10, -6), CClientProcess::RIGHT);
+	ClickAt({m_Layout.AddQuadButton(), CEditorLayout::TOOLBAR_Y});
+	ClickAt({m_Layout.EnvelopesButton(), CEditorLayout::STATUSBAR_Y});
+	Shot("envelope_editor");
+	ClickAt({m_Layout.NewPosEnvelopeButton(), CEditorLayout::ENVELOPE_TOOLS_Y});
+	// A point in the middle of its curve, raised: the quad will swing back and forth.
+	const vec2 CurveMiddle = m_Layout.CurveMiddle();
+	ClickAt(CurveMiddle, CClientProcess::RIGHT);
+	PointAt({CurveMiddle.x, CEditorLayout::CURVE_BOTTOM_Y - 1.0f});
+	m_Client.ButtonDown();
+	m_Client.MoveMouse(0, -40);
+	m_Client.ButtonUp();
+	Shot("pos_envelope");
+	const vec2 Pivot = m_Layout.World(vec2(TILE_SIZE, TILE_SIZE));
+	ClickAt(Pivot, CClientProcess::RIGHT);
+	Shot("quad_popup");
+	ClickAt(Pivot + vec2(CEditorLayout::POS_ENV_UP_X, CEditorLayout::POS_ENV_BELOW));
+	Shot("quad_popup_envelope");
+	m_Client.Tap("Escape");
+	const std::string Filename = SaveAs(MAP_NAME);
 	ASSERT_TRUE(m_Client.WaitUntil([&] { return FileExists(SavePath(Filename)); }));
 	CSavedMap Saved;
 	ASSERT_TRUE(Saved.Read(m_Engine.Storage(), Filename.c_str())) << Saved.m_Reader.Error();
@@ -250,6 +284,39 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	// The fill repeats the pair.
 	EXPECT_EQ(CSavedMap::TileAt(*pTiles, 1, 5).m_Index, GRASS);
 	EXPECT_EQ(CSavedMap::TileAt(*pTiles, 2, 7).m_Index, GRASS + 1);
+
+	// The quad and its envelope; the first quad layer is the background's.
+	const CMapLayer *pQuads =
+		Saved.Find([&](const CMapLayer &Layer) { return Layer.m_Type == LAYERTYPE_QUADS && pTiles < &Layer; });
+	ASSERT_NE(pQuads, nullptr);
+	ASSERT_EQ(pQuads->m_Quads.size(), 1u);
+	EXPECT_EQ(pQuads->m_Quads[0].m_PosEnvelope, 0);
+	EXPECT_EQ(pQuads->m_Quads[0].m_aPoints[CQuad::PIVOT].x, 32 * FIXED_ONE);
+	ASSERT_EQ(Saved.m_Reader.Envelopes().size(), 1u);
+	const CMapEnvelope &Envelope = Saved.m_Reader.Envelopes()[0];
+	EXPECT_EQ(Envelope.m_Channels, 3);
+	ASSERT_EQ(Envelope.m_Points.size(), 3u);
+	EXPECT_EQ(Envelope.m_Points[0].m_Time, 0);
+	EXPECT_NEAR(Envelope.m_Points[1].m_Time, 500, 5);
+	EXPECT_EQ(Envelope.m_Points[2].m_Time, 1000);
+	const auto &Raised = Envelope.m_Points[1].m_aValues;
+	EXPECT_GT(*std::max_element(Raised, Raised + Envelope.m_Channels), 0);
+
+	// A new map, and the saved one again.
+	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::FILE_MENU_Y});
+	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::NEW_Y});
+	Shot("new_map");
+	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::FILE_MENU_Y});
+	ClickAt({CEditorLayout::FILE_MENU_X, CEditorLayout::LOAD_Y});
+	Shot("load_dialog");
+	ClickAt({CEditorLayout::FILE_ROW_X, CEditorLayout::FIRST_FILE_Y + SAVED_MAP_ROW * CEditorLayout::FILE_ROW_HEIGHT});
+	ClickAt({CEditorLayout::DIALOG_OK_X, CEditorLayout::DIALOG_BUTTON_Y});
+	ASSERT_TRUE(m_Client.WaitForLog("loading done. datafile='" + Filename + "'"));
+	Shot("loaded");
+	// What was loaded is saved as it was made.
+	const std::string Again = SaveAs(std::string(MAP_NAME) + "_again");
+	ASSERT_TRUE(m_Client.WaitUntil([&] { return FileExists(SavePath(Again)); }));
+	EXPECT_TRUE(ReadFile(SavePath(Again)) == ReadFile(SavePath(Filename)));
 
 	// And it is a map to play on.
 	ToggleEditor();
