@@ -25,7 +25,7 @@ struct CEditorLayout
 	static constexpr float FILE_MENU_X = 30.0f, FILE_MENU_Y = 8.0f, NEW_Y = 27.0f, LOAD_Y = 49.0f, SAVE_AS_Y = 107.0f;
 	static constexpr float MODE_X = 35.0f, MODE_Y = 57.0f;
 	// The default map has the background's group with its quad layer, then the game group with its layers.
-	static constexpr float PANEL_X = 55.0f, GAME_GROUP_Y = 110.0f, ROW_HEIGHT = 14.0f;
+	static constexpr float PANEL_X = 55.0f, BACKGROUND_GROUP_Y = 77.0f, GAME_GROUP_Y = 110.0f, ROW_HEIGHT = 14.0f;
 	static float GameLayerRow(int Index) { return GAME_GROUP_Y + (Index + 1) * ROW_HEIGHT; }
 	static constexpr float ADD_IMAGE_X = 50.0f, ADD_IMAGE_Y = 122.0f;
 	float AddQuadButton() const { return ScreenWidth() - 108.0f; }
@@ -163,6 +163,9 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	ASSERT_TRUE(m_Client.Start({"cl_show_welcome 0"}));
 	ToggleEditor();
 	Shot("start");
+	ClickAt({CEditorLayout::PANEL_X, CEditorLayout::BACKGROUND_GROUP_Y}, CClientProcess::RIGHT);
+	Shot("group_popup");
+	m_Client.Tap("Escape");
 
 	// A picture for the tiles.
 	ClickAt({CEditorLayout::MODE_X, CEditorLayout::MODE_Y});
