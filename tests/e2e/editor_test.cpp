@@ -241,7 +241,7 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	ClickAt({m_Layout.EnvelopesButton(), CEditorLayout::STATUSBAR_Y});
 	Shot("envelope_editor");
 	ClickAt({m_Layout.NewPosEnvelopeButton(), CEditorLayout::ENVELOPE_TOOLS_Y});
-	// A point in the middle of its curve, raised: the quad will swing back and forth.
+	// A point in the middle of its curve, raised: the quad will turn and turn back.
 	const vec2 CurveMiddle = m_Layout.CurveMiddle();
 	ClickAt(CurveMiddle, CClientProcess::RIGHT);
 	PointAt({CurveMiddle.x, CEditorLayout::CURVE_BOTTOM_Y - 1.0f});
@@ -255,6 +255,7 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	ClickAt(Pivot + vec2(CEditorLayout::POS_ENV_UP_X, CEditorLayout::POS_ENV_BELOW));
 	Shot("quad_popup_envelope");
 	m_Client.Tap("Escape");
+
 	const std::string Filename = SaveAs(MAP_NAME);
 	ASSERT_TRUE(m_Client.WaitUntil([&] { return FileExists(SavePath(Filename)); }));
 	CSavedMap Saved;
@@ -288,10 +289,9 @@ TEST_F(CRealEditor, ANewMapIsMadeSavedLoadedAgainAndPlayed)
 	EXPECT_EQ(CSavedMap::TileAt(*pTiles, 1, 5).m_Index, GRASS);
 	EXPECT_EQ(CSavedMap::TileAt(*pTiles, 2, 7).m_Index, GRASS + 1);
 
-	// The quad and its envelope; the first quad layer is the background's.
-	const CMapLayer *pQuads =
-		Saved.Find([&](const CMapLayer &Layer) { return Layer.m_Type == LAYERTYPE_QUADS && pTiles < &Layer; });
-	ASSERT_NE(pQuads, nullptr);
+	// The quad and its envelope, in the layer added last; the first quad layer is the background's.
+	const CMapLayer *pQuads = &Saved.m_Reader.Layers().back();
+	ASSERT_EQ(pQuads->m_Type, LAYERTYPE_QUADS);
 	ASSERT_EQ(pQuads->m_Quads.size(), 1u);
 	EXPECT_EQ(pQuads->m_Quads[0].m_PosEnvelope, 0);
 	EXPECT_EQ(pQuads->m_Quads[0].m_aPoints[CQuad::PIVOT].x, 32 * FIXED_ONE);
