@@ -24,6 +24,7 @@ static constexpr float TEXT_RAISE = 8.0f;
 static constexpr float LABEL_RAISE = 7.0f;
 
 static constexpr float PROPERTY_ROW_HEIGHT = 13.0f;
+static constexpr float PROPERTY_NAME_GAP = 2.0f;
 static constexpr float STEP_BUTTON_WIDTH = 10.0f;
 static constexpr int COLOR_CHANNELS = 4;
 static constexpr int COLOR_CHANNEL_MAX = 255;
@@ -372,7 +373,12 @@ int CEditor::DoProperties(CUIRect *pToolbox, CProperty *pProps, int *pIDs, int *
 		CUIRect Label, Shifter;
 		Slot.VSplitMid(&Label, &Shifter);
 		Shifter.HMargin(1.0f, &Shifter);
-		UI()->DoLabelScaled(LabelLine(Label), pProps[i].m_pName, BUTTON_TEXT_SIZE, ALIGN_LEFT);
+		// A name too long for its half, such as "Use Clipping" in a narrow popup, is made smaller instead of running
+		// into the widget.
+		const float Width = TextRender()->Width(BUTTON_TEXT_SIZE * CUI::Scale(), pProps[i].m_pName);
+		const float Room = Label.w - PROPERTY_NAME_GAP;
+		const float Size = Width > Room && Width > 0.0f ? BUTTON_TEXT_SIZE * Room / Width : BUTTON_TEXT_SIZE;
+		UI()->DoLabelScaled(LabelLine(Label), pProps[i].m_pName, Size, ALIGN_LEFT);
 
 		int NewValue = pProps[i].m_Value;
 		if(DoPropertyWidget(this, pProps[i], &pIDs[i], Shifter, pToolbox, &NewValue))

@@ -164,3 +164,26 @@ TEST_F(CEditorWidgetTest, ButtonsActWhateverTheyLookLike)
 	Click(Rect, [&] { Clicks += Editor().DoButton_Editor(&s_Button, "Off", -1, &Rect, 0, "Looks off") != 0; });
 	EXPECT_EQ(Clicks, 1);
 }
+
+TEST_F(CEditorWidgetTest, PropertyNamesStayLeftOfTheirWidgets)
+{
+	static int s_aIDs[3];
+	CProperty aProps[] = {
+		{"Order", 0, PROPTYPE_INT_STEP, 0, 5},
+		{"Use Clipping", 0, PROPTYPE_BOOL, 0, 1},
+		{nullptr, 0, PROPTYPE_NULL, 0, 0},
+	};
+	// As narrow as the rows of a group popup.
+	const CUIRect Toolbox = {100.0f, 100.0f, 110.0f, 100.0f};
+	UiFrame({0.0f, 0.0f}, false);
+	CUIRect View = Toolbox;
+	Editor().DoProperties(&View, aProps, s_aIDs, nullptr);
+
+	const CDrawnText *pShort = TextRender().Find("Order");
+	const CDrawnText *pLong = TextRender().Find("Use Clipping");
+	ASSERT_NE(pShort, nullptr);
+	ASSERT_NE(pLong, nullptr);
+	EXPECT_EQ(pShort->m_Size, 10.0f);
+	EXPECT_LT(pLong->m_Size, 10.0f);
+	EXPECT_LE(pLong->m_Bounds.m_Max.x, Toolbox.x + Toolbox.w / 2);
+}
