@@ -6,6 +6,7 @@
 #include "engine/client/client.h"
 #include "fuzz/fuzz_support.h"
 #include "game/tables/net_messages.h"
+#include "game/tables/net_obj_handler.h"
 #include "game/tables/net_objects.h"
 #include "peers/snapshot_sender.h"
 #include "support/client/scripted_server.h"
@@ -138,7 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t Size)
 		if(Kind == STEP_ITEM || Kind == STEP_EVENT)
 		{
 			const int ID = Record.Byte();
-			Items.SetRaw(First, ID, Words(Record.Rest()));
+			std::vector<int> Values = Words(Record.Rest());
+			// A known type has no size on the wire: its items always have the size of its record.
+			if(First > 0 && First < NUM_NETOBJTYPES)
+				Values.resize(CNetObjHandler::GetObjSize(First) / sizeof(int));
+			Items.SetRaw(First, ID, std::move(Values));
 			gs_pHarness->RunFrames(2);
 			if(Kind == STEP_EVENT)
 				Items.Remove(First, ID);

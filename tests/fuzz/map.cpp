@@ -56,9 +56,10 @@ static void PlayMap(const std::string &Bytes)
 	gs_pHarness->Frame();
 	if(pClient->m_State == IClient::STATE_LOADING)
 		pClient->EnterGame();
-	for(int Tick = 1; Tick < 6 && pClient->m_State == IClient::STATE_ONLINE; Tick++)
+	// Snapshots that build on nothing take the client online and the game into its world.
+	for(int Tick = 1; Tick < 6 && pClient->m_State != IClient::STATE_OFFLINE; Tick++)
 	{
-		gs_pServer->SendSystem(Sys_SnapEmpty, PackInts({Tick, Tick}));
+		gs_pServer->SendSystem(Sys_SnapEmpty, PackInts({Tick, Tick + 1}));
 		gs_pHarness->RunFrames(2);
 	}
 	pClient->Disconnect();
