@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 static std::vector<int> Words(const std::string &Bytes)
 {
 	std::vector<int> Ints(Bytes.size() / sizeof(int));
-	memcpy(Ints.data(), Bytes.data(), Ints.size() * sizeof(int));
+	if(!Ints.empty())
+		memcpy(Ints.data(), Bytes.data(), Ints.size() * sizeof(int));
 	return Ints;
 }
 
