@@ -47,7 +47,11 @@ public:
 	int OnSnapInput(int *pData) override;
 
 	const char *GetItemName(int) const override { return "Item"; }
-	int GetCountryIndex(int Code) const override { return Code + COUNTRY_OFFSET; }
+	// Wraps around, as any code may come from a server.
+	int GetCountryIndex(int Code) const override
+	{
+		return static_cast<int>(static_cast<unsigned>(Code) + COUNTRY_OFFSET);
+	}
 	const char *Version() const override { return "0.6.0"; }
 	const char *NetVersion() const override { return NET_VERSION; }
 
