@@ -1,8 +1,10 @@
 // Map files into the game's load and draw: a server names the map, the client finds it in the save path, loads it,
-// sets the game up on it and draws frames of it. The map is written by the fuzzer, so its CRC always matches.
+// sets the game up on it and draws frames of it. The map is written by the fuzzer, so its CRC always matches. Then the
+// editor opens the same file and saves what it made of it.
 #include "engine/client/client.h"
 #include "engine/shared/protocol.h"
 #include "fuzz/fuzz_support.h"
+#include "game/editor/editor.h"
 #include "support/client/scripted_server.h"
 #include "support/engine/map_layout.h"
 #include "support/game/game_test.h"
@@ -15,6 +17,8 @@ static constexpr const char *MAP_NAME = "fuzz";
 
 static CGameHarness *gs_pHarness;
 static CScriptedServer *gs_pServer;
+// Never initialised: it has no window of its own, and is lent the program's storage, console and graphics.
+static CEditor *gs_pEditor;
 
 static void WriteSeeds()
 {
@@ -36,6 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	if(!gs_pHarness->Start())
 		abort();
 	gs_pHarness->AddPeer(gs_pServer);
+	gs_pEditor = new CEditor;
+	gs_pEditor->m_pStorage = gs_pHarness->Storage();
+	gs_pEditor->m_pConsole = gs_pHarness->Console();
+	gs_pEditor->m_pGraphics = &gs_pHarness->Graphics();
 	if(FuzzWantsSeeds())
 		WriteSeeds();
 	return 0;
@@ -72,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t Size)
 	WriteFile(SavePath(std::string("maps/") + MAP_NAME + ".map"), Bytes);
 	PlayMap(Bytes);
 
-	// The editor's load and save of the same file are to be fuzzed here, once it has them.
+	// A map that the editor refuses leaves it with the one it had.
+	char aPath[IStorage::MAX_PATH_LENGTH];
+	str_format(aPath, sizeof(aPath), "maps/%s.map", MAP_NAME);
+	if(gs_pEditor->Load(aPath, IStorage::TYPE_SAVE))
+		gs_pEditor->Save("maps/fuzz_saved.map");
+	std::filesystem::remove(SavePath("maps/fuzz_saved.map"));
 
 	std::filesystem::remove_all(SavePath("downloadedmaps"));
 	gs_pServer->m_Messages.clear();
