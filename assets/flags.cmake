@@ -21,7 +21,8 @@ foreach(country ${countries})
 	endif()
 	add_custom_command(OUTPUT ${DATA_DIR}/countryflags/${name}.png
 		COMMAND ${RSVG_CONVERT} ${flag_placement} -o ${DATA_DIR}/countryflags/${name}.png ${FLAG_DRAWINGS}/${drawing}
-		DEPENDS ${FLAG_DRAWINGS}/${drawing} VERBATIM)
+		COMMAND png_repack ${DATA_DIR}/countryflags/${name}.png
+		DEPENDS ${FLAG_DRAWINGS}/${drawing} png_repack VERBATIM)
 	data_files(${DATA_DIR}/countryflags/${name}.png)
 	math(EXPR code ${code}) # drops the leading zeros
 	string(APPEND flag_index "\n${name}\n== ${code}\n")

@@ -1,4 +1,5 @@
-// Synthesises the variants of one recipe and writes each as a WavPack file: mono, 16 bits, 48 kHz.
+// Synthesises the variants of one recipe and writes each as a WavPack file: mono, 16 bits, 48 kHz, in the fast mode,
+// which the client decodes in about two thirds of the time of the normal one for a few per cent more bytes.
 
 #include "mixdown.h"
 
@@ -24,6 +25,7 @@ bool WriteWavPack(const std::filesystem::path &Path, const CSignal &Signal)
 	Config.num_channels = 1;
 	Config.channel_mask = FRONT_CENTRE;
 	Config.sample_rate = SAMPLE_RATE;
+	Config.flags = CONFIG_FAST_FLAG; // lossless in every mode
 
 	std::vector<int32_t> Samples;
 	for(float Value : Signal)
