@@ -71,11 +71,17 @@ static std::optional<CChunk> TakeChunk(CBytes *pRest)
 
 namespace
 {
-// Follows a zlib stream without keeping its output.
+// Follows a zlib stream without keeping its output. It leaves the stream's check value to pnglite, which verifies it
+// when it inflates the same stream; computing it twice took a fifth of the time spent on a picture.
 class CStreamCheck
 {
 public:
-	explicit CStreamCheck(size_t ExpectedSize) : m_ExpectedSize(ExpectedSize) { m_Status = inflateInit(&m_Stream); }
+	explicit CStreamCheck(size_t ExpectedSize) : m_ExpectedSize(ExpectedSize)
+	{
+		m_Status = inflateInit(&m_Stream);
+		if(m_Status == Z_OK)
+			m_Status = inflateValidate(&m_Stream, 0);
+	}
 	~CStreamCheck() { inflateEnd(&m_Stream); }
 	CStreamCheck(const CStreamCheck &) = delete;
 	CStreamCheck &operator=(const CStreamCheck &) = delete;

@@ -106,6 +106,8 @@ TEST(Png, RefusesWhatItCannotDecodeWhole)
 {
 	std::string BadCrc = Header(2, 2) + Body(ROWS);
 	BadCrc[BadCrc.size() - END.size() - 1] ^= 1;
+	std::string BadCheckValue = Deflate(ROWS);
+	BadCheckValue.back() ^= 1;
 	const std::pair<const char *, std::string> aFiles[] = {
 		{"grey", Header(6, 2, GREY) + Body(ROWS)},
 		{"palette", Header(6, 2, PALETTE) + Body(ROWS)},
@@ -122,6 +124,7 @@ TEST(Png, RefusesWhatItCannotDecodeWhole)
 		{"not deflated", Header(2, 2) + Chunk("IDAT", ROWS) + END},
 		{"unknown filter", Header(2, 2) + Body("\0abcdef\5ghijkl"s)},
 		{"wrong checksum", BadCrc},
+		{"wrong check value of the stream", Header(2, 2) + Chunk("IDAT", BadCheckValue) + END},
 		{"chunk longer than the file", Header(2, 2) + "\xff\xff\xff\xffIDAT" + Body(ROWS)},
 	};
 	for(const auto &[pName, File] : aFiles)
