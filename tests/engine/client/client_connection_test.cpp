@@ -5,6 +5,7 @@
 #include "peers/loopback.h"
 #include "support/io_faults.h"
 
+#include <csignal>
 #include <filesystem>
 
 using namespace std::string_literals;
@@ -254,6 +255,35 @@ TEST_F(ClientConnection, AFailedDownloadSaysWhyAndLeavesNothing)
 	Download(Map, Map);
 	ExpectFailedDownload("couldn't create a file");
 	EXPECT_THAT(m_pServer->Received(Sys_Ready), IsEmpty());
+}
+
+TEST_F(ClientConnection, AFullDiskOrAKillInMidDownloadKeepsTheEarlierDownloads)
+{
+	const std::string Earlier = ForeignMap();
+	Connect();
+	ChangeMap("far", Earlier);
+	TellChunks(Earlier, CrcOf(Earlier));
+	ASSERT_THAT(Downloads(), ElementsAre(DownloadName("far", Earlier)));
+
+	const std::string Later = ForeignMap(3000);
+	const auto Download = [&] {
+		Connect();
+		ChangeMap("far", Later);
+		TellChunks(Later, CrcOf(Later));
+	};
+	{
+		const CFullDisk FullDisk(700);
+		Download();
+		EXPECT_THAT(Error(), StartsWith("couldn't write the downloaded map"));
+	}
+	EXPECT_EXIT((CKillWhileWriting(700), Download()), testing::KilledBySignal(SIGKILL), "");
+
+	EXPECT_FALSE(FileExists(SavePath("downloadedmaps/" + DownloadName("far", Later))));
+	EXPECT_EQ(ReadFile(SavePath("downloadedmaps/" + DownloadName("far", Earlier))), Earlier);
+	Connect();
+	ChangeMap("far", Earlier);
+	EXPECT_EQ(Client()->MapDownloadTotalsize(), -1);
+	EXPECT_THAT(m_pServer->Received(Sys_Ready), SizeIs(2));
 }
 
 TEST_F(ClientConnection, AMapChangeAbandonsTheDownload)

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 using testing::EndsWith;
@@ -99,11 +100,16 @@ TEST_F(ConfigTest, OnlyTheOwnerMayReadTheFile)
 	EXPECT_EQ(std::filesystem::status(SavePath("settings.cfg")).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(ConfigTest, AFullDiskLeavesTheOldFile)
+TEST_F(ConfigTest, AFullDiskOrAKillInMidWriteLeavesTheOldFile)
 {
 	WriteFile(SavePath("settings.cfg"), "old");
-	CFullDisk Disk(500);
-	Config()->Save();
+	{
+		const CFullDisk Disk(500);
+		Config()->Save();
+	}
+	EXPECT_EQ(Saved(), "old");
+
+	EXPECT_EXIT((CKillWhileWriting(500), Config()->Save()), testing::KilledBySignal(SIGKILL), "");
 	EXPECT_EQ(Saved(), "old");
 }
 

@@ -6,6 +6,7 @@
 #include "support/io_faults.h"
 #include "support/sandbox.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -425,6 +426,10 @@ TEST_F(CMapFileTest, AFailedSaveKeepsTheOldFileAndTheChanges)
 	}
 	EXPECT_EQ(ReadFile(SavePath("maps/kept.map")), "the old map");
 	EXPECT_TRUE(Log().Has("[editor]: failed to write file 'maps/kept.map'..."));
+
+	EXPECT_EXIT((CKillWhileWriting(100), CEditor::CallbackSaveMap("maps/kept.map", IStorage::TYPE_SAVE, &m_Editor)),
+		testing::KilledBySignal(SIGKILL), "");
+	EXPECT_EQ(ReadFile(SavePath("maps/kept.map")), "the old map");
 
 	TrySave("no/such/folder.map");
 	EXPECT_TRUE(Log().Has("[editor]: failed to open file 'no/such/folder.map'..."));
