@@ -1,5 +1,6 @@
 #include "base/mem.h"
 #include "support/game/game_test.h"
+#include "support/heap_counter/heap_counter.h"
 #include "support/sandbox.h"
 
 using CFaultsTest = CGameTest;
@@ -29,18 +30,20 @@ TEST_F(CFaultsTest, WithoutAnAudioDeviceThereIsAPopupAndThenAGame)
 
 TEST_F(CFaultsTest, NothingGrowsOverManyConnectionsAndMaps)
 {
-	constexpr int WARM_UP_ROUNDS = 4;
+	constexpr int WARM_UP_ROUNDS = 20;
 	constexpr int ROUNDS = 200;
 	Graphics().m_Record = false;
 	Graphics().m_ReadTextureFiles = false;
+	Sound().m_Record = false;
 	ASSERT_TRUE(Start() && WriteMapLayout(Storage(), "dumps/foreign.map", ROOM) && JoinMap("maps/dm1.map"));
 	const auto IsPlaying = [&] { return Game().m_Snap.m_pLocalCharacter != nullptr; };
+	// Blocks of the whole process, the program's own blocks and bytes, textures, open files.
 	const auto Usage = [&] {
-		return std::array<long, 4>{mem_stats()->m_ActiveAllocations, mem_stats()->m_AllocatedBytes,
+		return std::array<long, 5>{NumLiveHeapBlocks(), mem_stats()->m_ActiveAllocations, mem_stats()->m_AllocatedBytes,
 			Graphics().NumTextures(), std::ssize(ListFolder("/proc/self/fd"))};
 	};
 
-	std::array<long, 4> Warm = {};
+	std::array<long, 5> Warm = {};
 	for(int Round = 0; Round < WARM_UP_ROUNDS + ROUNDS; Round++)
 	{
 		if(Round == WARM_UP_ROUNDS)
@@ -54,6 +57,7 @@ TEST_F(CFaultsTest, NothingGrowsOverManyConnectionsAndMaps)
 		RunFrames(2);
 		for(const std::string &Name : ListFolder(SavePath("downloadedmaps")))
 			Storage()->RemoveFile(("downloadedmaps/" + Name).c_str(), IStorage::TYPE_SAVE);
+		Log().Clear();
 	}
 	EXPECT_EQ(Usage(), Warm);
 }

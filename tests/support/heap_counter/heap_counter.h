@@ -5,3 +5,6 @@
 
 // How many blocks the calling thread has allocated so far.
 int64_t NumHeapAllocations();
+
+// How many blocks, taken by any thread, have not been freed yet.
+int64_t NumLiveHeapBlocks();
