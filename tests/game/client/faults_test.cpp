@@ -11,10 +11,13 @@ TEST_F(CFaultsTest, AServerThatVanishesGivesATimeoutAndAWorkingMenu)
 	RemovePeer(&Server());
 	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Connection Problems..."); }));
 	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Timeout"); }, 20000));
+	EXPECT_EQ(Client()->m_State, IClient::STATE_OFFLINE);
 
 	Input().Tap(KEY_RETURN);
 	PlayInput();
-	EXPECT_TRUE(TextRender().Shows("Settings"));
+	EXPECT_FALSE(TextRender().Shows("Timeout"));
+	ASSERT_TRUE(Click("Settings") && Click("Player"));
+	EXPECT_TRUE(TextRender().Shows("Name:"));
 	StopServer();
 	EXPECT_TRUE(JoinLayout());
 }

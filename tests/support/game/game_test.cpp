@@ -47,6 +47,23 @@ void CGameHarness::StopServer()
 	m_pServer.reset();
 }
 
+bool CGameHarness::Click(const std::string &Text)
+{
+	const CDrawnText *pText = TextRender().Find(Text);
+	if(!pText)
+		return false;
+	// The cursor stops at the window's edges, so the way there is known.
+	Input().MoveMouse(-10000.0f, -10000.0f);
+	Input().NextFrame();
+	const vec2 Fraction = pText->WindowBounds().Center();
+	Input().MoveMouse(Fraction.x * Graphics().m_ScreenWidth, Fraction.y * Graphics().m_ScreenHeight);
+	PlayInput();
+	Input().Click();
+	PlayInput();
+	RunFrames(2);
+	return true;
+}
+
 bool CGameHarness::JoinMap(const std::string &MapFilename)
 {
 	constexpr int SETTLING_MS = 1000;

@@ -49,6 +49,10 @@ public:
 	// Runs until whatever was changed on the server is in both of the client's snapshots.
 	void Settle();
 
+	// As a player who sees only the texts: clicks the middle of the one drawn last under that name, and runs until the
+	// click has had its effect. False, doing nothing, when the latest frame does not show it.
+	bool Click(const std::string &Text);
+
 	// The quads of the latest frame that show this content sprite; those of a skin need its texture.
 	std::vector<CDrawnQuad> Sprites(int Sprite, std::optional<int> Texture = std::nullopt) const;
 

@@ -23,28 +23,6 @@ protected:
 		RunFrames(3);
 	}
 
-	// The cursor stops at the window's edges, so the way there is known.
-	void PointAt(vec2 Window)
-	{
-		Input().MoveMouse(-10000.0f, -10000.0f);
-		Input().NextFrame();
-		Input().MoveMouse(Window.x, Window.y);
-		PlayInput();
-	}
-
-	bool Click(const std::string &Text)
-	{
-		const CDrawnText *pText = TextRender().Find(Text);
-		if(!pText)
-			return false;
-		const vec2 Fraction = pText->WindowBounds().Center();
-		PointAt({Fraction.x * Graphics().m_ScreenWidth, Fraction.y * Graphics().m_ScreenHeight});
-		Input().Click();
-		PlayInput();
-		RunFrames(2);
-		return true;
-	}
-
 	void Tap(int Key, int Times = 1)
 	{
 		for(int i = 0; i < Times; i++)
