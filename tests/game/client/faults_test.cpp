@@ -3,6 +3,8 @@
 #include "support/heap_counter/heap_counter.h"
 #include "support/sandbox.h"
 
+#include <cstdlib>
+
 using CFaultsTest = CGameTest;
 
 TEST_F(CFaultsTest, AServerThatVanishesGivesATimeoutAndAWorkingMenu)
@@ -22,13 +24,27 @@ TEST_F(CFaultsTest, AServerThatVanishesGivesATimeoutAndAWorkingMenu)
 	EXPECT_TRUE(JoinLayout());
 }
 
-TEST_F(CFaultsTest, WithoutAnAudioDeviceThereIsAPopupAndThenAGame)
+TEST_F(CFaultsTest, WithoutAnAudioDeviceThereIsAPopupAndThenASilentGame)
 {
-	Sound().m_InitResult = -1;
+	// The program's own sound, on a machine where no audio driver opens.
+	setenv("SDL_AUDIODRIVER", "none", 1);
+	UseRealSound();
 	ASSERT_TRUE(Start());
 	RunFrames(3);
+	EXPECT_TRUE(Log().Has("[client/sound]: unable to open audio: "));
 	EXPECT_TRUE(TextRender().Shows("Sound error"));
-	EXPECT_TRUE(JoinLayout());
+	Input().Tap(KEY_RETURN);
+	PlayInput();
+	EXPECT_FALSE(TextRender().Shows("Sound error"));
+
+	// A jump and a chat line ask for sounds, which go nowhere.
+	ASSERT_TRUE(JoinLayout());
+	Input().Tap(KEY_SPACE);
+	RunFor(200);
+	EXPECT_LT(Local().m_Core.m_Vel.y, 0);
+	Server().Say("still here");
+	RunFor(200);
+	EXPECT_TRUE(TextRender().ShowsContaining("still here"));
 }
 
 TEST_F(CFaultsTest, NothingGrowsOverManyConnectionsAndMaps)

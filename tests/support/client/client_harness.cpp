@@ -32,7 +32,8 @@ CApplication::CParts CClientHarness::CreateApplication(const CArguments &Argumen
 
 	m_pApplication = std::make_unique<CApplication>(static_cast<int>(m_Arguments.size()), m_ArgumentPointers.data());
 	IEngineTextRender *pTextRender = m_pRealTextRender ? m_pRealTextRender.get() : &TextRender();
-	return {&Graphics(), &Sound(), &Input(), pTextRender, Editor(), GameClient()};
+	IEngineSound *pSound = m_pRealSound ? m_pRealSound.get() : &Sound();
+	return {&Graphics(), pSound, &Input(), pTextRender, Editor(), GameClient()};
 }
 
 bool CClientHarness::Start(const CArguments &Arguments)

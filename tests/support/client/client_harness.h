@@ -51,6 +51,9 @@ public:
 	// Before Start: FreeType lays the text out in place of the fake, which allocates. Nothing of it is recorded, and
 	// the glyphs go nowhere, since there is no OpenGL context.
 	void UseRealTextRender() { m_pRealTextRender = CreateEngineTextRender(); }
+	// Before Start: the program's own sound in place of the fake, which opens whatever device SDL_AUDIODRIVER names.
+	// Sound() then stands unused.
+	void UseRealSound() { m_pRealSound = CreateEngineSound(); }
 
 	// Everything up to the first frame, given the command line's arguments. The devices can be set up before; the
 	// services exist only afterwards.
@@ -124,6 +127,7 @@ private:
 	std::unique_ptr<CApplication> m_pApplication;
 	std::unique_ptr<CFakeDevices> m_pDevices = std::make_unique<CFakeDevices>();
 	std::unique_ptr<IEngineTextRender> m_pRealTextRender;
+	std::unique_ptr<IEngineSound> m_pRealSound;
 	std::unique_ptr<IEditor> m_pEditor;
 	std::shared_ptr<IGameClient> m_pGameClient;
 
