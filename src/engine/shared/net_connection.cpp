@@ -255,7 +255,9 @@ int CNetConnection::Update()
 	const int64_t Now = time_get();
 	if(m_State != STATE_CONNECT && Now - m_LastRecvTime > RECEIVE_TIMEOUT)
 		Fail("Timeout");
-	CheckOldestChunk(Now);
+	// A timed-out connection keeps its reason, even where the chunk sent last before the silence has waited as long.
+	if(m_State != STATE_ERROR)
+		CheckOldestChunk(Now);
 	BreakSilence(Now);
 	return 0;
 }

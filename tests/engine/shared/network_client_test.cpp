@@ -173,6 +173,16 @@ TEST_F(NetClient, TimesOutAfterTenSilentSeconds)
 	EXPECT_STREQ(m_Client.ErrorString(), "Timeout");
 }
 
+// When the server vanishes just after something vital went out, both clocks run out together; it is the silence that
+// the player is told of.
+TEST_F(NetClient, ASilentServerTimesOutThoughAChunkAwaitsItsAck)
+{
+	Send("a", VITAL_NOW);
+	EXPECT_EQ(Sent(), CTexts{"00 00 01 40 01 01 61"});
+	EXPECT_EQ(SentAfter(10001), CTexts{"10 00 00 04 " + ToHex("Timeout") + " 00"});
+	EXPECT_STREQ(m_Client.ErrorString(), "Timeout");
+}
+
 TEST_F(NetClient, GivesUpOnAServerThatTalksButNeverAcknowledges)
 {
 	Send("a", VITAL_NOW);

@@ -4,23 +4,45 @@
 #include "support/sandbox.h"
 
 #include <cstdlib>
+#include <gmock/gmock.h>
 
 using CFaultsTest = CGameTest;
 
 TEST_F(CFaultsTest, AServerThatVanishesGivesATimeoutAndAWorkingMenu)
 {
-	ASSERT_TRUE(Start() && JoinLayout());
-	RemovePeer(&Server());
-	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Connection Problems..."); }));
-	EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Timeout"); }, 20000));
-	EXPECT_EQ(Client()->m_State, IClient::STATE_OFFLINE);
+	constexpr int BALLAST = 20000; // several chunks
+	ASSERT_TRUE(Start() && WriteMapLayout(Storage(), "dumps/foreign.map", ROOM, BALLAST));
+	// In the game, and in the middle of a map download.
+	const std::function<bool()> aStages[] = {
+		[this] { return JoinLayout(); },
+		[this] {
+			if(!Server().Start("dumps/foreign.map"))
+				return false;
+			AddPeer(&Server());
+			Client()->Connect(Server().AddressText().c_str());
+			return RunUntil([&] { return Client()->MapDownloadAmount() > 0; });
+		},
+	};
+	for(const auto &Reach : aStages)
+	{
+		SCOPED_TRACE(&Reach - aStages);
+		ASSERT_TRUE(Reach());
+		RemovePeer(&Server());
+		if(&Reach == aStages) // the HUD warns; the download screen has no HUD
+		{
+			EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Connection Problems..."); }));
+		}
+		EXPECT_TRUE(RunUntil([&] { return TextRender().Shows("Timeout"); }, 20000));
+		EXPECT_EQ(Client()->m_State, IClient::STATE_OFFLINE);
+		EXPECT_THAT(ListFolder(SavePath("downloadedmaps")), testing::IsEmpty());
 
-	Input().Tap(KEY_RETURN);
-	PlayInput();
-	EXPECT_FALSE(TextRender().Shows("Timeout"));
-	ASSERT_TRUE(Click("Settings") && Click("Player"));
-	EXPECT_TRUE(TextRender().Shows("Name:"));
-	StopServer();
+		Input().Tap(KEY_RETURN);
+		PlayInput();
+		EXPECT_FALSE(TextRender().Shows("Timeout"));
+		ASSERT_TRUE(Click("Settings") && Click("Player"));
+		EXPECT_TRUE(TextRender().Shows("Name:"));
+		StopServer();
+	}
 	EXPECT_TRUE(JoinLayout());
 }
 
