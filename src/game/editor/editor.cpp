@@ -235,6 +235,74 @@ static void RenderCursor(CEditor *pEditor)
 	pEditor->Graphics()->QuadsEnd();
 }
 
+namespace
+{
+// The areas around the map view, from the top: empty while the interface is hidden.
+struct CScreenAreas
+{
+	CUIRect m_MenuBar;
+	CUIRect m_ToolBar;
+	CUIRect m_ToolBox;
+	CUIRect m_StatusBar;
+	CUIRect m_EnvelopeEditor;
+	CUIRect m_ModeBar;
+};
+} // namespace
+
+// Cuts the areas off the screen, which leaves the map view.
+static CScreenAreas CutScreenAreas(const CEditor *pEditor, CUIRect *pView)
+{
+	CScreenAreas Areas;
+	if(!pEditor->m_GuiActive)
+		return Areas;
+	Areas.m_MenuBar = pView->CutTop(MENUBAR_HEIGHT);
+	Areas.m_ToolBar = pView->CutTop(TOOLBAR_HEIGHT);
+	Areas.m_ToolBox = pView->CutLeft(TOOLBOX_WIDTH);
+	Areas.m_StatusBar = pView->CutBottom(STATUSBAR_HEIGHT);
+	if(pEditor->m_ShowEnvelopeEditor)
+		Areas.m_EnvelopeEditor = pView->CutBottom(ENVELOPE_EDITOR_STEP * pEditor->m_ShowEnvelopeEditor);
+	return Areas;
+}
+
+// The backgrounds of the areas, whose contents then stand within their margins. The mode bar is the toolbar's left.
+static void DrawPanels(CEditor *pEditor, CScreenAreas *pAreas)
+{
+	const auto Panel = [pEditor](CUIRect *pArea, float Brightness) {
+		pEditor->RenderBackground(*pArea, CEditor::ms_BackgroundTexture, BACKGROUND_SIZE, Brightness);
+		pArea->Margin(AREA_MARGIN, pArea);
+	};
+	Panel(&pAreas->m_MenuBar, 0.0f);
+	Panel(&pAreas->m_ToolBox, PANEL_BRIGHTNESS);
+	Panel(&pAreas->m_ToolBar, PANEL_BRIGHTNESS);
+	Panel(&pAreas->m_StatusBar, PANEL_BRIGHTNESS);
+	if(pEditor->m_ShowEnvelopeEditor)
+		Panel(&pAreas->m_EnvelopeEditor, PANEL_BRIGHTNESS);
+	pAreas->m_ModeBar = pAreas->m_ToolBar.CutLeft(MODEBAR_WIDTH);
+}
+
+// The file dialog, the question before work is lost, and whichever popups are open, over everything else.
+static void RenderDialogs(CEditor *pEditor)
+{
+	if(pEditor->m_Dialog == CEditor::DIALOG_FILE)
+	{
+		// Nothing behind the dialog becomes hot.
+		static int s_NullUiTarget = 0;
+		pEditor->UI()->SetHotItem(&s_NullUiTarget);
+		pEditor->RenderFileDialog();
+	}
+
+	if(pEditor->m_PopupEventActivated)
+	{
+		static int s_PopupEventID = 0;
+		const CUIRect &Screen = pEditor->UI()->Screen();
+		const float Scale = CUI::Scale();
+		pEditor->UiInvokePopupMenu(&s_PopupEventID, 0, Screen.w / 2 - QUESTION_WIDTH / 2 * Scale,
+			Screen.h / 2 - QUESTION_HEIGHT / 2 * Scale, QUESTION_WIDTH, QUESTION_HEIGHT, CEditor::PopupEvent);
+		pEditor->m_PopupEventActivated = false;
+	}
+	pEditor->UiDoPopupMenu();
+}
+
 void CEditor::Render()
 {
 	Graphics()->Clear(1.0f, 0.0f, 1.0f);
@@ -242,75 +310,38 @@ void CEditor::Render()
 	m_pTooltip = nullptr;
 	RenderBackground(View, ms_CheckerTexture, CHECKER_SIZE, 1.0f);
 
-	CUIRect MenuBar, ToolBar, ToolBox, StatusBar, EnvelopeEditor, ModeBar;
-	if(m_GuiActive)
-	{
-		MenuBar = View.CutTop(MENUBAR_HEIGHT);
-		ToolBar = View.CutTop(TOOLBAR_HEIGHT);
-		ToolBox = View.CutLeft(TOOLBOX_WIDTH);
-		StatusBar = View.CutBottom(STATUSBAR_HEIGHT);
-		if(m_ShowEnvelopeEditor)
-			EnvelopeEditor = View.CutBottom(ENVELOPE_EDITOR_STEP * m_ShowEnvelopeEditor);
-	}
-
+	CScreenAreas Areas = CutScreenAreas(this, &View);
 	if(m_Mode == MODE_LAYERS)
-		DoMapEditor(View, ToolBar);
+		DoMapEditor(View, Areas.m_ToolBar);
 
 	if(m_GuiActive)
 	{
-		const auto Panel = [this](CUIRect *pArea, float Brightness) {
-			RenderBackground(*pArea, ms_BackgroundTexture, BACKGROUND_SIZE, Brightness);
-			pArea->Margin(AREA_MARGIN, pArea);
-		};
-		Panel(&MenuBar, 0.0f);
-		Panel(&ToolBox, PANEL_BRIGHTNESS);
-		Panel(&ToolBar, PANEL_BRIGHTNESS);
-		Panel(&StatusBar, PANEL_BRIGHTNESS);
-		if(m_ShowEnvelopeEditor)
-			Panel(&EnvelopeEditor, PANEL_BRIGHTNESS);
-		ModeBar = ToolBar.CutLeft(MODEBAR_WIDTH);
+		DrawPanels(this, &Areas);
 		if(m_Mode == MODE_LAYERS)
-			DoToolbar(ToolBar);
+			DoToolbar(Areas.m_ToolBar);
 	}
 
 	if(m_Mode == MODE_LAYERS)
 	{
 		if(m_GuiActive)
-			RenderLayers(ToolBox, ToolBar, View);
+			RenderLayers(Areas.m_ToolBox, Areas.m_ToolBar, View);
 	}
 	else
-		RenderImages(ToolBox, ToolBar, View);
+		RenderImages(Areas.m_ToolBox, Areas.m_ToolBar, View);
 
 	UI()->MapScreen();
 	if(m_GuiActive)
 	{
-		RenderMenubar(MenuBar);
-		RenderModebar(ModeBar);
+		RenderMenubar(Areas.m_MenuBar);
+		RenderModebar(Areas.m_ModeBar);
 		if(m_ShowEnvelopeEditor)
-			RenderEnvelopeEditor(EnvelopeEditor);
+			RenderEnvelopeEditor(Areas.m_EnvelopeEditor);
 	}
 
-	if(m_Dialog == DIALOG_FILE)
-	{
-		// Nothing behind the dialog becomes hot.
-		static int s_NullUiTarget = 0;
-		UI()->SetHotItem(&s_NullUiTarget);
-		RenderFileDialog();
-	}
-
-	if(m_PopupEventActivated)
-	{
-		static int s_PopupEventID = 0;
-		const CUIRect &Screen = UI()->Screen();
-		const float Scale = CUI::Scale();
-		UiInvokePopupMenu(&s_PopupEventID, 0, Screen.w / 2 - QUESTION_WIDTH / 2 * Scale,
-			Screen.h / 2 - QUESTION_HEIGHT / 2 * Scale, QUESTION_WIDTH, QUESTION_HEIGHT, PopupEvent);
-		m_PopupEventActivated = false;
-	}
-	UiDoPopupMenu();
+	RenderDialogs(this);
 
 	if(m_GuiActive)
-		RenderStatusbar(StatusBar);
+		RenderStatusbar(Areas.m_StatusBar);
 
 	UI()->MapScreen();
 	if(g_Config.m_EdShowkeys)
