@@ -125,6 +125,111 @@ bool IsGrabbable(const CEditor *pEditor, vec2 Point)
 	const vec2 Distance = (Point - Mouse) / pEditor->m_WorldZoom;
 	return dot(Distance, Distance) < GRAB_DISTANCE_SQUARED;
 }
+
+// Ends a handle's drag once its button is let go; the right button's opens the handle's popup at the mouse. True when
+// the left button was let go.
+bool EndDragOnRelease(CEditor *pEditor, bool ContextMenu, int *pPopupID, vec2 PopupSize, CEditor::FPopupFunc pfnPopup)
+{
+	CUI *pUI = pEditor->UI();
+	if(ContextMenu)
+	{
+		if(!pUI->MouseButton(CUI::BUTTON_RIGHT))
+		{
+			pEditor->UiInvokePopupMenu(pPopupID, 0, pUI->MouseX(), pUI->MouseY(), PopupSize.x, PopupSize.y, pfnPopup);
+			EndHandleDrag(pEditor);
+		}
+		return false;
+	}
+	if(pUI->MouseButton(CUI::BUTTON_LEFT))
+		return false;
+	EndHandleDrag(pEditor);
+	return true;
+}
+
+// Moves, shifts the pivot of or turns the quad being dragged by the mouse's movement in fixed point. True when any of
+// its points moved.
+bool DragQuad(CQuad *pQuad, int dx, int dy, float MouseDeltaX)
+{
+	CPoint *pPivot = &pQuad->m_aPoints[CQuad::PIVOT];
+	bool Changed = false;
+	if(s_QuadOperation == QUAD_OP_MOVE)
+	{
+		for(CPoint &Point : pQuad->m_aPoints)
+			Changed |= MovePoint(&Point, dx, dy);
+	}
+	else if(s_QuadOperation == QUAD_OP_MOVE_PIVOT)
+		Changed = MovePoint(pPivot, dx, dy);
+	else if(s_QuadOperation == QUAD_OP_ROTATE)
+	{
+		const vec2 Center = pPivot->ToVec2();
+		for(int i = 0; i < CQuad::NUM_CORNERS; i++)
+		{
+			vec2 Turned = s_RotatePoints[i].ToVec2();
+			Rotate(&Center, &Turned, s_RotateAngle);
+			const CPoint New = {ToFixed(Turned.x), ToFixed(Turned.y)};
+			Changed |= New.x != pQuad->m_aPoints[i].x || New.y != pQuad->m_aPoints[i].y;
+			pQuad->m_aPoints[i] = New;
+		}
+		s_RotateAngle += MouseDeltaX * RADIANS_PER_UNIT;
+	}
+	return Changed;
+}
+
+// A press on a pivot's handle: the left button moves the quad, with shift its pivot alone, with ctrl turns its corners
+// about the pivot; the right button opens the quad popup when it is let go.
+void StartQuadDrag(CEditor *pEditor, CQuad *pQuad, int Index, const void *pID, vec2 Mouse)
+{
+	const bool Left = pEditor->UI()->MouseButton(CUI::BUTTON_LEFT);
+	if(!Left && !pEditor->UI()->MouseButton(CUI::BUTTON_RIGHT))
+		return;
+	StartHandleDrag(pEditor, pID);
+	SelectQuad(pEditor, Index);
+	if(!Left)
+	{
+		s_QuadOperation = QUAD_OP_CONTEXT_MENU;
+		return;
+	}
+	s_LastMouseWorld = Mouse;
+	if(pEditor->ShiftHeld())
+		s_QuadOperation = QUAD_OP_MOVE_PIVOT;
+	else if(pEditor->ControlHeld())
+	{
+		s_QuadOperation = QUAD_OP_ROTATE;
+		std::copy_n(pQuad->m_aPoints, CQuad::NUM_CORNERS, s_RotatePoints);
+		s_RotateAngle = 0.0f;
+		pEditor->m_LockMouse = true;
+	}
+	else
+		s_QuadOperation = QUAD_OP_MOVE;
+}
+
+// A press on a corner's handle: the left button moves the selected corners, with shift their texture coordinates; the
+// right button opens the point popup when it is let go. A corner that was not selected becomes the selection, or joins
+// it with shift, and its drag counts as moved at once.
+void StartPointDrag(CEditor *pEditor, int QuadIndex, const void *pID, int Bit)
+{
+	const bool Left = pEditor->UI()->MouseButton(CUI::BUTTON_LEFT);
+	if(!Left && !pEditor->UI()->MouseButton(CUI::BUTTON_RIGHT))
+		return;
+	StartHandleDrag(pEditor, pID);
+	SelectQuad(pEditor, QuadIndex);
+	s_Moved = false;
+	if(!Left)
+		s_PointOperation = POINT_OP_CONTEXT_MENU;
+	else if(pEditor->ShiftHeld())
+	{
+		s_PointOperation = POINT_OP_MOVE_TEXTURE;
+		pEditor->m_LockMouse = true;
+	}
+	else
+		s_PointOperation = POINT_OP_MOVE;
+
+	if(!(pEditor->m_SelectedPoints & Bit))
+	{
+		pEditor->m_SelectedPoints = pEditor->ShiftHeld() ? pEditor->m_SelectedPoints | Bit : Bit;
+		s_Moved = true;
+	}
+}
 } // namespace
 
 void CEditor::DoQuadHandles(CLayerQuads *pLayer)
@@ -160,72 +265,19 @@ void CEditor::DoQuad(CQuad *pQuad, int Index)
 	if(UI()->ActiveItem() == pID)
 	{
 		s_DraggedHandleSeen = true;
-		bool Changed = false;
 		const int dx = ToFixed(Mouse.x - s_LastMouseWorld.x);
 		const int dy = ToFixed(Mouse.y - s_LastMouseWorld.y);
-		if(s_QuadOperation == QUAD_OP_MOVE)
-		{
-			for(CPoint &Point : pQuad->m_aPoints)
-				Changed |= MovePoint(&Point, dx, dy);
-		}
-		else if(s_QuadOperation == QUAD_OP_MOVE_PIVOT)
-			Changed = MovePoint(pPivot, dx, dy);
-		else if(s_QuadOperation == QUAD_OP_ROTATE)
-		{
-			const vec2 Center = pPivot->ToVec2();
-			for(int i = 0; i < CQuad::NUM_CORNERS; i++)
-			{
-				vec2 Turned = s_RotatePoints[i].ToVec2();
-				Rotate(&Center, &Turned, s_RotateAngle);
-				const CPoint New = {ToFixed(Turned.x), ToFixed(Turned.y)};
-				Changed |= New.x != pQuad->m_aPoints[i].x || New.y != pQuad->m_aPoints[i].y;
-				pQuad->m_aPoints[i] = New;
-			}
-			s_RotateAngle += m_MouseDeltaX * RADIANS_PER_UNIT;
-		}
-		if(Changed)
+		if(DragQuad(pQuad, dx, dy, m_MouseDeltaX))
 			m_Map.m_Modified = true;
 		s_LastMouseWorld = Mouse;
-
-		if(s_QuadOperation == QUAD_OP_CONTEXT_MENU)
-		{
-			if(!UI()->MouseButton(CUI::BUTTON_RIGHT))
-			{
-				UiInvokePopupMenu(
-					&s_QuadPopup, 0, UI()->MouseX(), UI()->MouseY(), QUAD_POPUP_WIDTH, QUAD_POPUP_HEIGHT, PopupQuad);
-				EndHandleDrag(this);
-			}
-		}
-		else if(!UI()->MouseButton(CUI::BUTTON_LEFT))
-			EndHandleDrag(this);
+		EndDragOnRelease(this, s_QuadOperation == QUAD_OP_CONTEXT_MENU, &s_QuadPopup,
+			vec2(QUAD_POPUP_WIDTH, QUAD_POPUP_HEIGHT), PopupQuad);
 	}
 	else if(UI()->HotItem() == pID)
 	{
 		ms_pUiGotContext = pID;
 		m_pTooltip = "Left mouse button to move. Hold shift to move pivot. Hold ctrl to rotate.";
-		if(UI()->MouseButton(CUI::BUTTON_LEFT))
-		{
-			StartHandleDrag(this, pID);
-			SelectQuad(this, Index);
-			s_LastMouseWorld = Mouse;
-			if(ShiftHeld())
-				s_QuadOperation = QUAD_OP_MOVE_PIVOT;
-			else if(ControlHeld())
-			{
-				s_QuadOperation = QUAD_OP_ROTATE;
-				std::copy_n(pQuad->m_aPoints, CQuad::NUM_CORNERS, s_RotatePoints);
-				s_RotateAngle = 0.0f;
-				m_LockMouse = true;
-			}
-			else
-				s_QuadOperation = QUAD_OP_MOVE;
-		}
-		else if(UI()->MouseButton(CUI::BUTTON_RIGHT))
-		{
-			StartHandleDrag(this, pID);
-			SelectQuad(this, Index);
-			s_QuadOperation = QUAD_OP_CONTEXT_MENU;
-		}
+		StartQuadDrag(this, pQuad, Index, pID, Mouse);
 	}
 	else
 		Color = GREEN;
@@ -267,6 +319,19 @@ static bool MoveSelectedTexCoords(CQuad *pQuad, int SelectedPoints, vec2 Movemen
 	return Changed;
 }
 
+// Once the mouse has gone further than a click, the drag of a corner's handle moves the selected corners or their
+// texture coordinates. True when any of them moved.
+static bool DragCorners(CQuad *pQuad, int SelectedPoints, vec2 Movement)
+{
+	if(!s_Moved && dot(Movement, Movement) > DRAG_THRESHOLD_SQUARED)
+		s_Moved = true;
+	if(s_Moved && s_PointOperation == POINT_OP_MOVE)
+		return MoveSelectedCorners(pQuad, SelectedPoints, Movement);
+	if(s_Moved && s_PointOperation == POINT_OP_MOVE_TEXTURE)
+		return MoveSelectedTexCoords(pQuad, SelectedPoints, Movement);
+	return false;
+}
+
 void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 {
 	CPoint *pPoint = &pQuad->m_aPoints[V];
@@ -281,61 +346,19 @@ void CEditor::DoQuadPoint(CQuad *pQuad, int QuadIndex, int V)
 	if(UI()->ActiveItem() == pID)
 	{
 		s_DraggedHandleSeen = true;
-		const vec2 Movement(m_MouseDeltaWx, m_MouseDeltaWy);
-		if(!s_Moved && dot(Movement, Movement) > DRAG_THRESHOLD_SQUARED)
-			s_Moved = true;
-
-		bool Changed = false;
-		if(s_Moved && s_PointOperation == POINT_OP_MOVE)
-			Changed = MoveSelectedCorners(pQuad, m_SelectedPoints, Movement);
-		else if(s_Moved && s_PointOperation == POINT_OP_MOVE_TEXTURE)
-			Changed = MoveSelectedTexCoords(pQuad, m_SelectedPoints, Movement);
-		if(Changed)
+		if(DragCorners(pQuad, m_SelectedPoints, vec2(m_MouseDeltaWx, m_MouseDeltaWy)))
 			m_Map.m_Modified = true;
-
-		if(s_PointOperation == POINT_OP_CONTEXT_MENU)
-		{
-			if(!UI()->MouseButton(CUI::BUTTON_RIGHT))
-			{
-				UiInvokePopupMenu(&s_PointPopup, 0, UI()->MouseX(), UI()->MouseY(), POINT_POPUP_WIDTH,
-					POINT_POPUP_HEIGHT, PopupPoint);
-				EndHandleDrag(this);
-			}
-		}
-		else if(!UI()->MouseButton(CUI::BUTTON_LEFT))
-		{
-			// A click on a corner that was already selected.
-			if(!s_Moved)
-				m_SelectedPoints = ShiftHeld() ? m_SelectedPoints ^ Bit : Bit;
-			EndHandleDrag(this);
-		}
+		const bool Released = EndDragOnRelease(this, s_PointOperation == POINT_OP_CONTEXT_MENU, &s_PointPopup,
+			vec2(POINT_POPUP_WIDTH, POINT_POPUP_HEIGHT), PopupPoint);
+		// A click on a corner that was already selected.
+		if(Released && !s_Moved)
+			m_SelectedPoints = ShiftHeld() ? m_SelectedPoints ^ Bit : Bit;
 	}
 	else if(UI()->HotItem() == pID)
 	{
 		ms_pUiGotContext = pID;
 		m_pTooltip = "Left mouse button to move. Hold shift to move the texture.";
-		const bool Left = UI()->MouseButton(CUI::BUTTON_LEFT);
-		if(Left || UI()->MouseButton(CUI::BUTTON_RIGHT))
-		{
-			StartHandleDrag(this, pID);
-			SelectQuad(this, QuadIndex);
-			s_Moved = false;
-			if(!Left)
-				s_PointOperation = POINT_OP_CONTEXT_MENU;
-			else if(ShiftHeld())
-			{
-				s_PointOperation = POINT_OP_MOVE_TEXTURE;
-				m_LockMouse = true;
-			}
-			else
-				s_PointOperation = POINT_OP_MOVE;
-
-			if(!(m_SelectedPoints & Bit))
-			{
-				m_SelectedPoints = ShiftHeld() ? m_SelectedPoints | Bit : Bit;
-				s_Moved = true;
-			}
-		}
+		StartPointDrag(this, QuadIndex, pID, Bit);
 	}
 	else
 		Color = RED;
