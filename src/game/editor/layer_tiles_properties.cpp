@@ -20,27 +20,43 @@ static void ConstructGameTiles(const CLayerTiles *pFrom, CLayerTiles *pGame, int
 	}
 }
 
+// The button of a plain layer in the game group, which asks for a kind of game tile. True once the game tiles are made.
+static bool DoGameTilesButton(CEditor *pEditor, CLayerTiles *pLayer, const CUIRect &Button)
+{
+	CEditorMap &Map = pEditor->m_Map;
+	if(!Map.m_pGameLayer || pLayer->IsSpecial() || !GroupHoldsLayer(Map.m_pGameGroup, pLayer))
+		return false;
+	static int s_GameTilesButton = 0;
+	if(pEditor->DoButton_Editor(
+		   &s_GameTilesButton, "Game tiles", 0, &Button, 0, "Constructs game tiles from this layer"))
+		PopupSelectGametileOpInvoke(pEditor, pEditor->UI()->MouseX(), pEditor->UI()->MouseY());
+	const int Kind = PopupSelectGameTileOpResult();
+	if(Kind < 0)
+		return false;
+	ConstructGameTiles(pLayer, Map.m_pGameLayer, Kind);
+	Map.m_Modified = true;
+	return true;
+}
+
+// A negative index, or a map without images, leaves the layer without one.
+static void ChooseImage(CLayerTiles *pLayer, int NumImages, int NewValue)
+{
+	if(NewValue < 0 || NumImages == 0)
+	{
+		pLayer->m_Image = -1;
+		pLayer->m_TexID = IGraphics::NO_TEXTURE;
+	}
+	else
+		pLayer->m_Image = NewValue % NumImages;
+}
+
 int CLayerTiles::RenderProperties(CUIRect *pToolBox)
 {
 	CEditorMap &Map = m_pEditor->m_Map;
 	CUIRect Button;
 	pToolBox->HSplitBottom(BUTTON_HEIGHT, pToolBox, &Button);
-	if(Map.m_pGameLayer && !IsSpecial() && GroupHoldsLayer(Map.m_pGameGroup, this))
-	{
-		static int s_GameTilesButton = 0;
-		if(m_pEditor->DoButton_Editor(
-			   &s_GameTilesButton, "Game tiles", 0, &Button, 0, "Constructs game tiles from this layer"))
-		{
-			PopupSelectGametileOpInvoke(m_pEditor, m_pEditor->UI()->MouseX(), m_pEditor->UI()->MouseY());
-		}
-		const int Kind = PopupSelectGameTileOpResult();
-		if(Kind >= 0)
-		{
-			ConstructGameTiles(this, Map.m_pGameLayer, Kind);
-			Map.m_Modified = true;
-			return 1;
-		}
-	}
+	if(DoGameTilesButton(m_pEditor, this, Button))
+		return 1;
 
 	enum
 	{
@@ -78,16 +94,7 @@ int CLayerTiles::RenderProperties(CUIRect *pToolBox)
 	else if(Prop == PROP_SHIFT)
 		Shift(NewValue);
 	else if(Prop == PROP_IMAGE)
-	{
-		const int NumImages = Map.m_Images.size();
-		if(NewValue < 0 || NumImages == 0)
-		{
-			m_Image = -1;
-			m_TexID = IGraphics::NO_TEXTURE;
-		}
-		else
-			m_Image = NewValue % NumImages;
-	}
+		ChooseImage(this, Map.m_Images.size(), NewValue);
 	else if(Prop == PROP_COLOR)
 		m_Color = UnpackColor(NewValue);
 	return 0;
