@@ -32,6 +32,22 @@ static uint8_t TeleNumberOf(const CTeleTile *pBrushRecords, size_t Cell, uint8_t
 	return Number != 0 ? Number : CurrentNumber;
 }
 
+// A cell holds an entrance or exit only with a number; anything else is cleared.
+static void PaintTele(CTile *pTile, CTeleTile *pRecord, uint8_t Index, uint8_t Number)
+{
+	if(IsTeleTile(Index) && Number != 0)
+	{
+		pTile->m_Index = Index;
+		pRecord->m_Type = Index;
+		pRecord->m_Number = Number;
+	}
+	else
+	{
+		pTile->m_Index = TILE_AIR;
+		*pRecord = {};
+	}
+}
+
 void CLayerTele::FillSelection(bool Empty, CLayer *pBrush, CUIRect Rect)
 {
 	const CLayerTiles *pTiles = TileBrushOf(pBrush);
@@ -47,16 +63,7 @@ void CLayerTele::FillSelection(bool Empty, CLayer *pBrush, CUIRect Rect)
 		if(!Empty)
 			Tile = pTiles->m_pTiles[Pattern];
 		const uint8_t Number = Empty ? 0 : TeleNumberOf(pBrushRecords, Pattern, m_pEditor->m_TeleNumber);
-		if(IsTeleTile(Tile.m_Index) && Number != 0)
-		{
-			Record.m_Type = Tile.m_Index;
-			Record.m_Number = Number;
-		}
-		else
-		{
-			Tile.m_Index = TILE_AIR;
-			Record = {};
-		}
+		PaintTele(&Tile, &Record, Tile.m_Index, Number);
 	});
 	MarkModified();
 }
@@ -70,20 +77,8 @@ void CLayerTele::BrushDraw(CLayer *pBrush, float x, float y)
 	const CTeleTile *pBrushRecords = TeleRecordsOf(pTiles);
 	VisitStampCells(m_Width, m_Height, ConvertX(x), ConvertY(y), pTiles->m_Width, pTiles->m_Height,
 		[&](size_t Cell, size_t Pattern) {
-			const uint8_t Index = pTiles->m_pTiles[Pattern].m_Index;
 			const uint8_t Number = TeleNumberOf(pBrushRecords, Pattern, m_pEditor->m_TeleNumber);
-			CTeleTile &Record = m_pTeleTiles[Cell];
-			if(IsTeleTile(Index) && Number != 0)
-			{
-				m_pTiles[Cell].m_Index = Index;
-				Record.m_Type = Index;
-				Record.m_Number = Number;
-			}
-			else
-			{
-				m_pTiles[Cell].m_Index = TILE_AIR;
-				Record = {};
-			}
+			PaintTele(&m_pTiles[Cell], &m_pTeleTiles[Cell], pTiles->m_pTiles[Pattern].m_Index, Number);
 		});
 	MarkModified();
 }
