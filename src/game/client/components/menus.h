@@ -90,6 +90,12 @@ public:
 private:
 	struct CTab;
 	struct CServerCells;
+	// A tab of the settings or of the browser's toolbox, and what draws its page.
+	struct CPageTab
+	{
+		CLocConstString m_Label;
+		void (CMenus::*m_pfnRender)(CUIRect);
+	};
 	using CPath = char[IStorage::MAX_PATH_LENGTH];
 
 	static constexpr char DEMO_FOLDER[] = "demos";

@@ -31,11 +31,7 @@ static CUIRect PanelContent(CUIRect Panel)
 
 void CMenus::RenderToolbox(CUIRect Tabs, const CUIRect &View)
 {
-	static const struct
-	{
-		CLocConstString m_Label;
-		void (CMenus::*m_pfnRender)(CUIRect);
-	} s_aPages[] = {
+	static const CPageTab s_aPages[] = {
 		{"Filter"_loc, &CMenus::RenderServerbrowserFilters},
 		{"Info"_loc, &CMenus::RenderServerbrowserServerDetail},
 		{"Friends"_loc, &CMenus::RenderServerbrowserFriends},
@@ -45,7 +41,6 @@ void CMenus::RenderToolbox(CUIRect Tabs, const CUIRect &View)
 	Tabs.CutTop(5.0f);
 	for(int Page = 0; Page < std::ssize(s_aPages); Page++)
 	{
-
 		const vec4 Color = Black(Page == g_Config.m_UiToolboxPage ? 0.3f : 0.15f);
 		if(DoButton_Tab(&s_aPages[Page], s_aPages[Page].m_Label, Color, Tabs.CutTop(ROW_HEIGHT), CORNER_L))
 			g_Config.m_UiToolboxPage = Page;

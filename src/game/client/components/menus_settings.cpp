@@ -18,11 +18,7 @@ static void SetDynamicCamera(bool Dynamic)
 
 void CMenus::RenderSettings(CUIRect View)
 {
-	static const struct
-	{
-		CLocConstString m_Label;
-		void (CMenus::*m_pfnRender)(CUIRect);
-	} s_aPages[] = {
+	static const CPageTab s_aPages[] = {
 		{"Language"_loc, &CMenus::RenderLanguageSelection},
 		{"General"_loc, &CMenus::RenderSettingsGeneral},
 		{"Player"_loc, &CMenus::RenderSettingsPlayer},
