@@ -9,6 +9,7 @@
 #include "game/client/components/camera.h"
 #include "game/client/components/controls.h"
 #include "game/client/components/voting.h"
+#include "game/client/race_time.h"
 #include "game/localization.h"
 #include "game/tables/content.h"
 
@@ -122,15 +123,13 @@ void CHud::RenderGameTimer() const
 	const CNetObj_GameInfo &Game = *Snap().m_pGameInfoObj;
 	int Seconds = saturating_sub(Client()->m_CurGameTick, Game.m_RoundStartTick) / Client()->m_GameTickSpeed;
 	if(Game.m_TimeLimit)
-		Seconds = Snap().IsGameOver() ? 0 : saturate_to_int(int64_t{Game.m_TimeLimit} * 60 - Seconds);
+		Seconds = Snap().IsGameOver() ? 0 : saturate_to_int(int64_t{Game.m_TimeLimit} * SECONDS_PER_MINUTE - Seconds);
 	Seconds = std::max(Seconds, 0);
 
 	if(Game.m_TimeLimit && Seconds <= RED_SECONDS)
 		TextRender()->SetColor(
 			with_alpha(COLOR_RUNNING_OUT, Seconds <= BLINKING_SECONDS && IsOddHalfSecond() ? 0.5f : 1.0f));
-	char aText[32];
-	str_format(aText, sizeof(aText), "%d:%02d", Seconds / 60, Seconds % 60);
-	TextRender()->TextCentered(m_Width / 2, TOP_LINE, FONT_SIZE, aText);
+	TextRender()->TextCentered(m_Width / 2, TOP_LINE, FONT_SIZE, CMinutesText(Seconds).m_aText);
 	TextRender()->SetColor(COLOR_WHITE);
 }
 

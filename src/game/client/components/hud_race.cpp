@@ -68,7 +68,8 @@ void CHud::RenderTime()
 	else if(m_RaceState == RACE_STARTED && m_RaceTime != 0)
 	{
 		// Centred by a fixed text, so that the digits stay where they are.
-		str_format(aText, sizeof(aText), "%02d:%02d.%d", m_RaceTime / 60, m_RaceTime % 60, m_RaceHundredths / 10);
+		str_format(aText, sizeof(aText), "%02d:%02d.%d", m_RaceTime / SECONDS_PER_MINUTE,
+			m_RaceTime % SECONDS_PER_MINUTE, m_RaceHundredths / 10);
 		TextRender()->TextLeft((m_Width - TextRender()->Width(FONT_SIZE, "00:00.0")) / 2, LINE, FONT_SIZE, aText);
 	}
 	if(m_RaceTime != 0)

@@ -2,6 +2,7 @@
 #include "game/client/components/menus.h"
 
 #include "base/math.h"
+#include "game/client/race_time.h"
 #include "game/tables/content.h"
 
 static constexpr float SPEEDS[] = {0.05f, 0.1f, 0.25f, 0.5f, 0.75f, 1.0f, 2.0f, 4.0f, 8.0f};
@@ -48,11 +49,9 @@ void CMenus::RenderSeekBar(const CUIRect &Bar, int Current, int Total)
 	Played.w = mix(2 * ROUNDING, Bar.w, static_cast<float>(Current) / std::max(Total, 1));
 	Fill(Played, White(0.5f), CORNER_ALL, ROUNDING);
 
-	const int Seconds = Current / SERVER_TICK_SPEED;
-	const int TotalSeconds = Total / SERVER_TICK_SPEED;
 	char aTime[64];
-	str_format(
-		aTime, sizeof(aTime), "%d:%02d / %d:%02d", Seconds / 60, Seconds % 60, TotalSeconds / 60, TotalSeconds % 60);
+	str_format(aTime, sizeof(aTime), "%s / %s", CMinutesText(Current / SERVER_TICK_SPEED).m_aText,
+		CMinutesText(Total / SERVER_TICK_SPEED).m_aText);
 	Label(Bar, aTime, Bar.h / CUI::Scale() * 0.7f, ALIGN_CENTER);
 }
 

@@ -4,6 +4,7 @@
 #include "base/fs.h"
 #include "base/math.h"
 #include "engine/shared/file_name.h"
+#include "game/client/race_time.h"
 #include "game/tables/content.h"
 
 static constexpr char EXTENSION[] = ".demo";
@@ -161,8 +162,7 @@ void CMenus::RenderDemoDetails(const CDemoHeader &Header, const CUIRect &View)
 	DetailRow(&Left, Localize("Created:"), Header.m_aTimestamp);
 	DetailRow(&Left, Localize("Type:"), Header.m_aType);
 	const uint32_t Seconds = Header.m_Length.Get();
-	str_format(aValue, sizeof(aValue), "%d:%02d", static_cast<int>(Seconds / 60), static_cast<int>(Seconds % 60));
-	DetailRow(&Left, Localize("Length:"), aValue);
+	DetailRow(&Left, Localize("Length:"), CMinutesText(Seconds).m_aText);
 	str_format(aValue, sizeof(aValue), "%d", Header.m_Version);
 	DetailRow(&Left, Localize("Version:"), aValue);
 

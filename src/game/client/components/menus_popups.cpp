@@ -5,6 +5,7 @@
 #include "base/math.h"
 #include "engine/editor.h"
 #include "engine/shared/config.h"
+#include "game/client/race_time.h"
 
 static constexpr float LINE_HEIGHT = 24.0f;
 static constexpr float GAP = 20.0f;
@@ -18,7 +19,7 @@ static CUIRect CutButtonRow(CUIRect *pBody)
 
 static void FormatTimeLeft(char *pBuffer, int BufferSize, int Seconds)
 {
-	const int Minutes = Seconds / 60;
+	const int Minutes = Seconds / SECONDS_PER_MINUTE;
 	if(Minutes > 0)
 		str_format(
 			pBuffer, BufferSize, Minutes == 1 ? Localize("%i minute left") : Localize("%i minutes left"), Minutes);

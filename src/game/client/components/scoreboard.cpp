@@ -346,6 +346,7 @@ void CScoreboard::RenderRecordingNotification(float x) const
 
 	const int Seconds = DemoRecorder()->Length();
 	char aText[64];
-	str_format(aText, sizeof(aText), Localize("REC %3d:%02d"), Seconds / 60, Seconds % 60);
+	str_format(
+		aText, sizeof(aText), Localize("REC %3d:%02d"), Seconds / SECONDS_PER_MINUTE, Seconds % SECONDS_PER_MINUTE);
 	TextRender()->TextLeft(Light.x + Light.w + GAP, GAP, FONT_SIZE, aText);
 }
