@@ -136,15 +136,17 @@ struct CPoint
 	vec2 ToVec2() const { return {FromFixed(x), FromFixed(y)}; }
 };
 
-// Each channel runs from 0 to 255.
+// Each channel runs from 0 to MAX.
 struct CColor
 {
-	int32_t r = 255;
-	int32_t g = 255;
-	int32_t b = 255;
-	int32_t a = 255;
+	static constexpr int32_t MAX = 255;
 
-	vec4 ToVec4() const { return vec4(r, g, b, a) / 255.0f; }
+	int32_t r = MAX;
+	int32_t g = MAX;
+	int32_t b = MAX;
+	int32_t a = MAX;
+
+	vec4 ToVec4() const { return vec4(r, g, b, a) / static_cast<float>(MAX); }
 };
 
 struct CQuad

@@ -14,6 +14,8 @@ CEditorImage::~CEditorImage()
 
 // A tile counts as opaque when no pixel of it lets more than a trace of the background through.
 static constexpr int OPAQUE_ALPHA = 250;
+static constexpr unsigned char FULL_CHANNEL = 255;
+static constexpr int RGB_BYTES = 3;
 
 void CEditorImage::AnalyseTileFlags()
 {
@@ -61,10 +63,10 @@ static mem_ptr<unsigned char[]> WidenedToRgba(const CImageInfo &Picture)
 		unsigned char *pTo = &pPixels[i * CMapItemImage::BYTES_PER_PIXEL];
 		const unsigned char *pFrom = &Picture.m_pData[i * FromBytes];
 		if(Picture.m_Format == CImageInfo::FORMAT_ALPHA)
-			pTo[0] = pTo[1] = pTo[2] = 255;
+			std::fill_n(pTo, RGB_BYTES, FULL_CHANNEL);
 		else
-			std::copy_n(pFrom, 3, pTo);
-		pTo[3] = Picture.m_Format == CImageInfo::FORMAT_RGB ? 255 : pFrom[FromBytes - 1];
+			std::copy_n(pFrom, RGB_BYTES, pTo);
+		pTo[RGB_BYTES] = Picture.m_Format == CImageInfo::FORMAT_RGB ? FULL_CHANNEL : pFrom[FromBytes - 1];
 	}
 	return pPixels;
 }

@@ -151,7 +151,7 @@ void CLayerTiles::PrepareForSave()
 		m_pTiles[i].m_Flags &= ~TILEFLAG_OPAQUE;
 
 	const CEditorMap &Map = m_pEditor->m_Map;
-	if(!Map.m_Images.has_index(m_Image) || m_Color.a != 255)
+	if(!Map.m_Images.has_index(m_Image) || m_Color.a != CColor::MAX)
 		return;
 	const CEditorImage &Image = *Map.m_Images[m_Image];
 	for(int i = 0; i < m_Width * m_Height; i++)

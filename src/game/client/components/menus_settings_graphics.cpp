@@ -4,9 +4,12 @@
 
 static constexpr int MAX_FSAA_SAMPLES = 16;
 
+// In bits a pixel: a mode with more bits than high colour has counts as true colour.
 static int ColorDepth(const CVideoMode &Mode)
 {
-	return Mode.m_Red + Mode.m_Green + Mode.m_Blue > 16 ? 24 : 16;
+	constexpr int HIGH_COLOR = 16;
+	constexpr int TRUE_COLOR = 24;
+	return Mode.m_Red + Mode.m_Green + Mode.m_Blue > HIGH_COLOR ? TRUE_COLOR : HIGH_COLOR;
 }
 
 static bool IsChosenMode(const CVideoMode &Mode)

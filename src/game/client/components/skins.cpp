@@ -9,6 +9,9 @@ static constexpr char EXTENSION[] = ".png";
 static constexpr int BODY_SIDE = 96; // the body is the top-left square of this many pixels
 static constexpr int MAX_CHANNEL = 255;
 static constexpr int BODY_GREY = 192; // what the body's main shade becomes in every skin, so that all tint alike
+static constexpr int ALPHA = 3; // the channel of an RGBA pixel
+static constexpr int SOLID_ALPHA = 128; // a more opaque pixel is part of the body
+static constexpr int RGB_CHANNELS = 3;
 
 // Calls Visit(pixel) for the top-left square of a picture, or as much of it as there is.
 template<typename FVisit>
@@ -24,12 +27,12 @@ static void ForEachPixel(const CImageInfo &Image, int Side, FVisit Visit)
 
 static bool IsSolid(const CImageInfo &Image, const unsigned char *pPixel)
 {
-	return Image.m_Format != CImageInfo::FORMAT_RGBA || pPixel[3] > 128;
+	return Image.m_Format != CImageInfo::FORMAT_RGBA || pPixel[ALPHA] > SOLID_ALPHA;
 }
 
 static void SetGrey(unsigned char *pPixel, int Grey)
 {
-	std::fill_n(pPixel, 3, Grey);
+	std::fill_n(pPixel, RGB_CHANNELS, Grey);
 }
 
 // The body's average colour at unit length; white for a body that is black or invisible.
@@ -46,8 +49,8 @@ static vec3 BloodColor(const CImageInfo &Image)
 
 static void MakeColorable(const CImageInfo &Image)
 {
-	ForEachPixel(
-		Image, INT_MAX, [](unsigned char *pPixel) { SetGrey(pPixel, (pPixel[0] + pPixel[1] + pPixel[2]) / 3); });
+	ForEachPixel(Image, INT_MAX,
+		[](unsigned char *pPixel) { SetGrey(pPixel, (pPixel[0] + pPixel[1] + pPixel[2]) / RGB_CHANNELS); });
 
 	int aFrequency[MAX_CHANNEL + 1] = {};
 	ForEachPixel(Image, BODY_SIDE, [&](const unsigned char *pPixel) { aFrequency[*pPixel] += IsSolid(Image, pPixel); });
