@@ -122,7 +122,7 @@ void CUI::DoLabel(const CUIRect &Rect, const char *pText, float Size, int Align,
 		const float Width = m_pTextRender->TextWidth(nullptr, Size, pText, std::min(MaxWidth, str_length(pText)));
 		x += Align == ALIGN_CENTER ? Rect.w / 2 - Width / 2 : Rect.w - Width;
 	}
-	m_pTextRender->Text(nullptr, x, Rect.y - Size / 10, Size, pText, MaxWidth);
+	m_pTextRender->Text(nullptr, x, Rect.y - TextRise(Size), Size, pText, MaxWidth);
 }
 
 void CUI::DoLabelScaled(const CUIRect &Rect, const char *pText, float Size, int Align, int MaxWidth)

@@ -106,6 +106,8 @@ public:
 
 	static float Scale() { return CUIRect::Scale(); }
 	static void SetScale(float Scale);
+	// Labels and edit boxes draw a text of this size this much higher than where they place it.
+	static float TextRise(float Size) { return Size / 10; }
 
 	void ClipEnable(const CUIRect &Rect);
 	void ClipDisable();

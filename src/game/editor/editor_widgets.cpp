@@ -237,14 +237,14 @@ bool CEditor::DoEditBox(void *pID, const CUIRect *pRect, char *pStr, unsigned St
 	constexpr float CARET_MARGIN = 2.0f;
 	constexpr float CARET_SCALE = 1.1f;
 	const char *pShown = gs_EditBox.ShownText(pStr, Hidden);
-	const float TextY = pRect->y + (pRect->h - Size) / 2 - Size / 10;
+	const float TextY = pRect->y + (pRect->h - Size) / 2 - CUI::TextRise(Size);
 	TextRender()->TextLeft(pRect->x + TEXT_MARGIN * CUI::Scale(), TextY, Size, pShown);
 
 	if(CUIEditBox::HasFocus(UI(), pID) && !JustActivated)
 	{
 		const float CaretX =
 			pRect->x + CARET_MARGIN * CUI::Scale() + gs_EditBox.CaretOffset(TextRender(), pShown, Size);
-		TextRender()->TextLeft(CaretX, TextY - Size / 10, Size * CARET_SCALE, "|");
+		TextRender()->TextLeft(CaretX, TextY - CUI::TextRise(Size), Size * CARET_SCALE, "|");
 	}
 	return Changed;
 }

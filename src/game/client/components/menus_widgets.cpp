@@ -125,7 +125,7 @@ void CMenuWidgets::CutLabel(const CUIRect &Rect, const char *pText, float Size, 
 	Size *= CUI::Scale();
 	CTextCursor Cursor;
 	TextRender()->SetCursor(
-		&Cursor, Rect.x, CenterLine(Rect, Size).y - Size / 10, Size, TEXTFLAG_RENDER | TEXTFLAG_STOP_AT_END);
+		&Cursor, Rect.x, CenterLine(Rect, Size).y - CUI::TextRise(Size), Size, TEXTFLAG_RENDER | TEXTFLAG_STOP_AT_END);
 	Cursor.m_LineWidth = Rect.w;
 	Cursor.m_MaxLines = 1;
 
