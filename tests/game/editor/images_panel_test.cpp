@@ -1,6 +1,6 @@
 #include "panel_fixture.h"
 
-#include "engine/client/png.h"
+#include "game/picture_file.h"
 
 #include <algorithm>
 
@@ -11,18 +11,6 @@ protected:
 	{
 		CPanelTest::SetUp();
 		ClickOn("Layers"); // to the images
-	}
-
-	// A picture of one colour in the save path; three channels make it RGB.
-	static void WritePicture(const std::string &Name, std::vector<unsigned char> Color, int Width = 16, int Height = 16)
-	{
-		std::vector<unsigned char> Pixels;
-		for(int i = 0; i < Width * Height; i++)
-			Pixels.insert(Pixels.end(), Color.begin(), Color.end());
-		const int Format = Color.size() == 3 ? CImageInfo::FORMAT_RGB : CImageInfo::FORMAT_RGBA;
-		array<unsigned char> File;
-		ASSERT_TRUE(EncodePng({Width, Height, Format, Pixels.data()}, &File));
-		WriteSaveFile(Name, std::string(File.begin(), File.end()));
 	}
 
 	// As the file dialog does when a file is chosen.
@@ -74,7 +62,7 @@ TEST_F(CImagesPanelTest, TheSelectionKeepsItsImageWhenOneIsAddedBeforeIt)
 	AddImage("a");
 	AddImage("c");
 	Editor().m_SelectedImage = 1;
-	WritePicture("mapres/b.png", {0, 0, 0, 255});
+	WritePicture("mapres/b.png", 16, 16, {0, 0, 0, 255});
 	Settle();
 
 	ClickOn("Add");
@@ -85,7 +73,7 @@ TEST_F(CImagesPanelTest, TheSelectionKeepsItsImageWhenOneIsAddedBeforeIt)
 
 TEST_F(CImagesPanelTest, PicturesAreWidenedToFourBytesAPixel)
 {
-	WritePicture("mapres/plain.png", {10, 20, 30}, 4, 2);
+	WritePicture("mapres/plain.png", 4, 2, {10, 20, 30});
 	Choose(CEditor::AddImage, "mapres/plain.png");
 	ASSERT_EQ(Names(), std::vector<std::string>{"plain"});
 	const CEditorImage &Plain = *Map().m_Images[0];
@@ -109,7 +97,7 @@ TEST_F(CImagesPanelTest, ImagesAreNamedAfterThePlainNameOfTheirFile)
 	for(const auto &Case : aCases)
 	{
 		Map().m_Images.clear();
-		WritePicture(Case.m_File, {0, 0, 0, 255});
+		WritePicture(Case.m_File, 16, 16, {0, 0, 0, 255});
 		Choose(CEditor::AddImage, Case.m_File);
 		EXPECT_EQ(Names(), Case.m_Name.empty() ? std::vector<std::string>{} : std::vector<std::string>{Case.m_Name})
 			<< Case.m_File;
@@ -124,7 +112,7 @@ TEST_F(CImagesPanelTest, AFileThatIsNoPictureChangesNothing)
 	EXPECT_TRUE(Map().m_Images.empty());
 	EXPECT_EQ(Editor().m_Dialog, CEditor::DIALOG_FILE);
 
-	WritePicture("mapres/old.png", {0, 0, 0, 255}, 32, 32);
+	WritePicture("mapres/old.png", 32, 32, {0, 0, 0, 255});
 	Choose(CEditor::AddImage, "mapres/old.png");
 	const CEditorImage &Old = *Map().m_Images[0];
 	const int Texture = Old.m_TexID;
@@ -143,7 +131,7 @@ TEST_F(CImagesPanelTest, ReplacingKeepsTheImageInItsLayersAndTheSelectionFollows
 	CLayerTiles *pTiles = Add<CLayerTiles>(Map().m_pGameGroup, 2, 2);
 	pTiles->m_Image = 0;
 	Editor().m_SelectedImage = 0;
-	WritePicture("mapres/z.png", {0, 0, 0, 255}, 32, 16);
+	WritePicture("mapres/z.png", 32, 16, {0, 0, 0, 255});
 	Settle();
 
 	Choose(CEditor::ReplaceImage, "mapres/z.png");
@@ -160,7 +148,7 @@ TEST_F(CImagesPanelTest, ReplacingKeepsTheImageInItsLayersAndTheSelectionFollows
 
 TEST_F(CImagesPanelTest, ListsTheEmbeddedImagesFirstAndPreviewsAMissingPictureEmpty)
 {
-	WritePicture("mapres/inside.png", {0, 0, 0, 255});
+	WritePicture("mapres/inside.png", 16, 16, {0, 0, 0, 255});
 	Choose(CEditor::AddImage, "mapres/inside.png");
 	Map().m_Images[0]->m_External = false;
 	AddImage("outside");

@@ -2,9 +2,9 @@
 #include "editor_fixture.h"
 
 #include "base/str.h"
-#include "engine/client/png.h"
 #include "engine/server_browser.h"
 #include "engine/shared/data_file.h"
+#include "game/picture_file.h"
 
 #include <gmock/gmock.h>
 
@@ -12,17 +12,6 @@ using testing::ElementsAre;
 
 namespace
 {
-void WritePicture(const std::string &Name, int Side, const std::vector<unsigned char> &Pixel)
-{
-	std::vector<unsigned char> Pixels;
-	for(int i = 0; i < Side * Side; i++)
-		Pixels.insert(Pixels.end(), Pixel.begin(), Pixel.end());
-	const int Format = Pixel.size() == 3 ? CImageInfo::FORMAT_RGB : CImageInfo::FORMAT_RGBA;
-	array<unsigned char> File;
-	ASSERT_TRUE(EncodePng({Side, Side, Format, Pixels.data()}, &File));
-	WriteFile(SavePath(Name), std::string(File.begin(), File.end()));
-}
-
 std::vector<int32_t> ImageItem(IStorage *pStorage, const char *pFilename, int ID)
 {
 	CDataFileReader File;
@@ -35,7 +24,7 @@ std::vector<int32_t> ImageItem(IStorage *pStorage, const char *pFilename, int ID
 
 TEST_F(CEditorTest, ExternalPicturesAreReadAsRgbaAndMissingOnesKeepTheirSize)
 {
-	WritePicture("mapres/rgb.png", 32, {10, 20, 30});
+	WritePicture("mapres/rgb.png", 32, 32, {10, 20, 30});
 	for(const char *pName : {"gone", "rgb"})
 	{
 		auto pImage = std::make_unique<CEditorImage>(&Editor());

@@ -1,30 +1,16 @@
-#include "engine/client/png.h"
 #include "game/client/components/country_flags.h"
 #include "game/client/components/skins.h"
+#include "game/picture_file.h"
 #include "support/game/game_test.h"
 #include "support/sandbox.h"
-
-using CPixel = std::vector<unsigned char>;
-
-// Of one colour, but for the given first pixels.
-static void WritePicture(const std::string &Name, int Side, const CPixel &Color, const CPixel &FirstPixels = {})
-{
-	CPixel Pixels = FirstPixels;
-	while(Pixels.size() < Side * Side * Color.size())
-		Pixels.insert(Pixels.end(), Color.begin(), Color.end());
-	const int Format = Color.size() == 3 ? CImageInfo::FORMAT_RGB : CImageInfo::FORMAT_RGBA;
-	array<unsigned char> File;
-	ASSERT_TRUE(EncodePng({Side, Side, Format, Pixels.data()}, &File));
-	WriteFile(SavePath(Name), std::string(File.begin(), File.end()));
-}
 
 TEST(Skins, OddPicturesAreLoadedSafelyAndTheGreyCopyIsLevelled)
 {
 	CGameHarness Game(nullptr, CTestEngine::WITHOUT_DATA);
-	WritePicture("skins/small.png", 16, {90, 0, 120, 255}, {35, 35, 35, 0, 255, 255, 255, 0});
-	WritePicture("skins/rgb.png", 100, {0, 0, 0});
-	WritePicture("skins/clear.png", 128, {9, 9, 9, 0});
-	WritePicture("skins/upper.PNG", 16, {0, 0, 0});
+	WritePicture("skins/small.png", 16, 16, {90, 0, 120, 255}, {35, 35, 35, 0, 255, 255, 255, 0});
+	WritePicture("skins/rgb.png", 100, 100, {0, 0, 0});
+	WritePicture("skins/clear.png", 128, 128, {9, 9, 9, 0});
+	WritePicture("skins/upper.PNG", 16, 16, {0, 0, 0});
 	WriteFile(SavePath("skins/broken.png"), "no picture");
 	Game.Graphics().m_KeepPixels = true;
 	ASSERT_TRUE(Game.Start());
@@ -44,7 +30,7 @@ TEST(Skins, OddPicturesAreLoadedSafelyAndTheGreyCopyIsLevelled)
 TEST(CountryFlags, AreSortedByCodeAndUnknownCodesGetTheDefault)
 {
 	CGameHarness Game(nullptr, CTestEngine::WITHOUT_DATA);
-	WritePicture("countryflags/a.png", 16, {0, 0, 0});
+	WritePicture("countryflags/a.png", 16, 16, {0, 0, 0});
 	WriteFile(SavePath("countryflags/index.txt"), "a\n== 40\nmissing\n== 4\na\n==5\na\n== -1\na\n== -7\na\n");
 	ASSERT_TRUE(Game.Start());
 	EXPECT_EQ(Game.Game().m_pCountryFlags->Num(), 3);
