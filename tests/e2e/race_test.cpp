@@ -1,3 +1,5 @@
+#include "race_track.h"
+
 #include "peers/stand_in_server.h"
 #include "support/client/client_process.h"
 #include "support/engine/map_layout.h"
@@ -75,18 +77,7 @@ protected:
 			testing::Key(MatchesRegex("run_Ada_" + Hundred + "[0-9]{2}\\.[0-9]{3}_[0-9a-f]{8}\\.gho")));
 	}
 
-	bool StartServer()
-	{
-		const CMapLayout Track = {
-			"##########################",
-			"#     S                F #",
-			"#     S                F #",
-			"#     S                F #",
-			"# p   S         #      F #",
-			"##########################",
-		};
-		return WriteMapLayout(m_Engine.Storage(), "maps/run.map", Track) && m_Server.Start("maps/run.map");
-	}
+	bool StartServer() { return StartOnRaceTrack(m_Engine.Storage(), &m_Server); }
 
 	CTestEngine m_Engine{CTestEngine::WITH_DATA};
 	CStandInServer m_Server{m_Engine.Storage()};
