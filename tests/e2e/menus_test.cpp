@@ -1,3 +1,5 @@
+#include "race_track.h"
+
 #include "engine/shared/ghost_recorder.h"
 #include "peers/directory_servers.h"
 #include "peers/loopback.h"
@@ -150,20 +152,27 @@ protected:
 			m_Client.WaitUntil([&] { return m_Server.NumGameMessages(NETMSGTYPE_CL_ISRACE) > Greetings; });
 	}
 
-	// Demos and ghosts are kept for a map of this name.
 	bool StartRaceServer()
 	{
-		const CMapLayout Track = {
-			"##########################",
-			"#     S                F #",
-			"#     S                F #",
-			"#     S                F #",
-			"# p   S         #      F #",
-			"##########################",
-		};
-		if(!WriteMapLayout(m_Engine.Storage(), "maps/run.map", Track) || !m_Server.Start("maps/run.map"))
+		if(!StartOnRaceTrack(m_Engine.Storage(), &m_Server))
 			return false;
 		m_Client.AddPeer(&m_Server);
+		return true;
+	}
+
+	// A passworded deathmatch. With the stand-in's own tuning, which is a race's, a standard game type would be left
+	// at once.
+	bool StartDeathmatchServer()
+	{
+		m_Server.m_Options.m_GameType = "DM";
+		m_Server.m_Options.m_Password = PASSWORD;
+		if(!m_Server.Start("maps/dm1.map"))
+			return false;
+		m_Client.AddPeer(&m_Server);
+		CTuningParams Tuning;
+		Tuning.Set(CTuningParams::PLAYER_COLLISION, 1.0f);
+		Tuning.Set(CTuningParams::PLAYER_HOOKING, 1.0f);
+		m_Server.SetTuning(Tuning);
 		return true;
 	}
 
@@ -190,15 +199,7 @@ protected:
 
 TEST_F(CRealMenus, ANewPlayerChoosesFindsAndJoinsAPasswordedServer)
 {
-	m_Server.m_Options.m_GameType = "DM";
-	m_Server.m_Options.m_Password = PASSWORD;
-	ASSERT_TRUE(m_Server.Start("maps/dm1.map"));
-	m_Client.AddPeer(&m_Server);
-	// With the stand-in's own tuning, which is a race's, a standard game type would be left at once.
-	CTuningParams Tuning;
-	Tuning.Set(CTuningParams::PLAYER_COLLISION, 1.0f);
-	Tuning.Set(CTuningParams::PLAYER_HOOKING, 1.0f);
-	m_Server.SetTuning(Tuning);
+	ASSERT_TRUE(StartDeathmatchServer());
 	m_Master.m_Servers = {m_Server.Address()};
 	ASSERT_TRUE(m_Client.Start());
 
@@ -386,6 +387,166 @@ protected:
 		return false;
 	}
 
+	// The steps of the tour, each from where the one before leaves the client.
+
+	// The language, the name, and the missing sound device.
+	void AnswerTheFirstLaunchPopups()
+	{
+		const CMenuLayout &L = m_Layout;
+		Shot("popup_language");
+		ClickAt(L.m_W / 2, L.LANGUAGE_ROW_Y + 24.0f * GetParam().m_LanguageRow);
+		ClickAt(L.m_W / 2, L.POPUP_BUTTON_Y);
+		Shot("popup_first_launch");
+		m_Client.Tap("Return");
+		Shot("popup_sound_error");
+		m_Client.Tap("Return");
+	}
+
+	// The first server of the list, which asks for the password.
+	void JoinWithThePassword()
+	{
+		const CMenuLayout &L = m_Layout;
+		ASSERT_TRUE(m_Client.WaitUntil([&] {
+			ClickAt(150.0f, L.FIRST_SERVER_Y);
+			ClickAt(L.ConnectButton(), L.CONNECT_Y);
+			return m_Client.WaitFrames(5) && m_Server.NumSystemMessages(Sys_Info) > 0;
+		}));
+		ASSERT_TRUE(m_Client.WaitFrames(10));
+		Shot("popup_password");
+		m_Client.Type(PASSWORD);
+		m_Client.Tap("Return");
+		ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
+	}
+
+	// The pages of the menu over the game, and a demo recorded from there.
+	void TourTheGameMenus()
+	{
+		const CMenuLayout &L = m_Layout;
+		m_Client.Tap("Escape");
+		Shot("game");
+		ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
+		ClickAt(L.PLAYERS_TAB, L.TAB_Y);
+		Shot("players");
+		ClickAt(L.SERVER_INFO_TAB, L.TAB_Y);
+		Shot("server_info");
+		ClickAt(L.RACE_CALL_VOTE_TAB - 65.0f, L.TAB_Y);
+		Shot("call_vote");
+		ClickAt(L.m_W / 2, 64.0f);
+		Shot("call_vote_kick");
+		ClickAt(L.SettingsTab(), L.TAB_Y);
+		Shot("settings_in_game");
+		ClickAt(L.GAME_TAB, L.TAB_Y);
+		ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
+		ASSERT_TRUE(m_Client.WaitForLog("Stopped recording"));
+	}
+
+	// A kick, then a server whose tuning is not the standard one.
+	void ShowTheDisconnectionPopups()
+	{
+		const CMenuLayout &L = m_Layout;
+		m_Server.Kick(0, "Kicked by the tour, for a reason that takes a whole line to tell");
+		ASSERT_TRUE(m_Client.WaitForLog("offline error=", 2));
+		Shot("popup_disconnected");
+		m_Client.Tap("Return");
+		ClickAt(L.ConnectButton(), L.CONNECT_Y);
+		ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
+		m_Server.SetTuning(CTuningParams());
+		ASSERT_TRUE(m_Client.WaitUntil([this] { return !m_Server.Player(0); }) && m_Client.WaitFrames(10));
+		Shot("popup_pure");
+		m_Client.Tap("Return");
+	}
+
+	// The toolbox's pages and the lists.
+	void TourTheBrowser()
+	{
+		const CMenuLayout &L = m_Layout;
+		ClickAt(L.ToolboxTab(), L.INFO_TAB_Y);
+		Shot("browser_info");
+		ClickAt(L.ToolboxTab(), L.FRIENDS_TAB_Y);
+		ClickAt(L.Toolbox(), 101.0f);
+		Shot("browser_friends");
+		ClickAt(L.Toolbox(), 489.5f);
+		Shot("popup_remove_friend");
+		m_Client.Tap("Escape");
+		ClickAt(L.ToolboxTab(), L.FILTER_TAB_Y);
+		Shot("browser_filter");
+		ClickAt(170.0f, L.TAB_Y);
+		Shot("browser_lan");
+		ClickAt(L.FAVORITES_TAB, L.TAB_Y);
+		Shot("browser_favorites");
+	}
+
+	// The automatic recordings' folder, the broken demo, then the recorded one.
+	void TourTheDemos()
+	{
+		const CMenuLayout &L = m_Layout;
+		ClickAt(L.DEMOS_TAB, L.TAB_Y);
+		ClickAt(300.0f, L.SECOND_DEMO_Y + 17.0f);
+		Shot("demos");
+		ClickAt(L.RENAME_BUTTON, L.DEMO_BUTTON_Y);
+		Shot("popup_rename_demo");
+		m_Client.Tap("Escape");
+		ClickAt(L.DELETE_BUTTON, L.DEMO_BUTTON_Y);
+		Shot("popup_delete_demo");
+		m_Client.Tap("Escape");
+		ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
+		m_Client.Tap("Escape");
+		Shot("demo_player");
+		ClickAt(L.CloseDemoButton(), L.PLAYER_BUTTON_Y);
+		ASSERT_TRUE(m_Client.WaitForLog("Stopped playback"));
+		ClickAt(300.0f, L.SECOND_DEMO_Y);
+		Shot("demos_invalid");
+		ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
+		Shot("popup_message");
+		m_Client.Tap("Return");
+	}
+
+	// Every page of the settings; the bix one with its own colours.
+	void TourTheSettings()
+	{
+		const CMenuLayout &L = m_Layout;
+		ClickAt(L.SettingsTab(), L.TAB_Y);
+		const std::pair<const char *, float> aPages[] = {{"language", L.LANGUAGE_PAGE_Y}, {"general", L.GENERAL_PAGE_Y},
+			{"player", L.PLAYER_PAGE_Y}, {"bix", L.BIX_PAGE_Y}, {"controls", L.CONTROLS_PAGE_Y},
+			{"graphics", L.GRAPHICS_PAGE_Y}, {"sound", L.SOUND_PAGE_Y}, {"race", L.RACE_PAGE_Y}};
+		for(const auto &[pName, y] : aPages)
+		{
+			ClickAt(L.SettingsPageTab(), y);
+			if(std::string(pName) == "bix")
+				ClickAt(60.0f, L.CUSTOM_COLORS_Y);
+			Shot(std::string("settings_") + pName);
+		}
+	}
+
+	// An address where nothing answers, then the quit popup, left alone.
+	void ShowTheConnectingAndQuitPopups()
+	{
+		const CMenuLayout &L = m_Layout;
+		ClickAt(L.INTERNET_TAB, L.TAB_Y);
+		ASSERT_TRUE(ConnectTo("127.0.0.1:9"));
+		Shot("popup_connecting");
+		m_Client.Tap("Escape");
+
+		ClickAt(L.QuitTab(), L.TAB_Y);
+		Shot("popup_quit");
+		m_Client.Tap("Escape");
+	}
+
+	// Any change to the editor's new map is one that is not saved.
+	void QuitWithAnUnsavedEditorMap()
+	{
+		const CMenuLayout &L = m_Layout;
+		m_Client.Tap("Control_L+Shift_L+e");
+		m_Client.MoveMouse(-2000, -2000);
+		m_Client.MoveMouse(std::lround(L.EDITOR_ADD_GROUP), std::lround(L.EDITOR_ADD_GROUP_Y));
+		m_Client.Click();
+		Shot("editor_group_added");
+		m_Client.Tap("Control_L+Shift_L+e");
+		ClickAt(L.QuitTab(), L.TAB_Y);
+		Shot("popup_quit_unsaved");
+		m_Client.Tap("Return");
+	}
+
 	// A map that the client has to download, as big as one that takes many seconds over the slow line in front of
 	// this server.
 	CStandInServer m_FarServer{m_Engine.Storage()};
@@ -397,142 +558,26 @@ protected:
 // is drawn is for a person to look at; the test itself sees that nothing is missing and that the client ends cleanly.
 TEST_P(CRealMenusTour, ShowsEveryPageAndPopup)
 {
-	const CTourCase &Case = GetParam();
-	const CMenuLayout &L = m_Layout;
-	m_Server.m_Options.m_GameType = "DM";
-	m_Server.m_Options.m_Password = PASSWORD;
-	ASSERT_TRUE(m_Server.Start("maps/dm1.map"));
-	m_Client.AddPeer(&m_Server);
-	CTuningParams Tuning;
-	Tuning.Set(CTuningParams::PLAYER_COLLISION, 1.0f);
-	Tuning.Set(CTuningParams::PLAYER_HOOKING, 1.0f);
-	m_Server.SetTuning(Tuning);
+	ASSERT_TRUE(StartDeathmatchServer());
 	m_Server.AddScriptedPlayer("Bob the builder of very long names");
 	m_Master.m_Servers = {m_Server.Address()};
 	WriteFile(SavePath("demos/broken.demo"), "not a demo");
 	m_Client.m_Environment = {"SDL_AUDIODRIVER=nosuchdriver"};
 	ASSERT_TRUE(m_Client.Start({"add_friend Bob \"\"", "player_name Ada"}));
 
-	Shot("popup_language");
-	ClickAt(L.m_W / 2, L.LANGUAGE_ROW_Y + 24.0f * Case.m_LanguageRow);
-	ClickAt(L.m_W / 2, L.POPUP_BUTTON_Y);
-	Shot("popup_first_launch");
-	m_Client.Tap("Return");
-	Shot("popup_sound_error");
-	m_Client.Tap("Return");
-
-	ASSERT_TRUE(m_Client.WaitUntil([&] {
-		ClickAt(150.0f, L.FIRST_SERVER_Y);
-		ClickAt(L.ConnectButton(), L.CONNECT_Y);
-		return m_Client.WaitFrames(5) && m_Server.NumSystemMessages(Sys_Info) > 0;
-	}));
-	ASSERT_TRUE(m_Client.WaitFrames(10));
-	Shot("popup_password");
-	m_Client.Type(PASSWORD);
-	m_Client.Tap("Return");
-	ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
-
-	m_Client.Tap("Escape");
-	Shot("game");
-	ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
-	ClickAt(L.PLAYERS_TAB, L.TAB_Y);
-	Shot("players");
-	ClickAt(L.SERVER_INFO_TAB, L.TAB_Y);
-	Shot("server_info");
-	ClickAt(L.RACE_CALL_VOTE_TAB - 65.0f, L.TAB_Y);
-	Shot("call_vote");
-	ClickAt(L.m_W / 2, 64.0f);
-	Shot("call_vote_kick");
-	ClickAt(L.SettingsTab(), L.TAB_Y);
-	Shot("settings_in_game");
-	ClickAt(L.GAME_TAB, L.TAB_Y);
-	ClickAt(L.RECORD_BUTTON, L.GAME_BUTTON_Y);
-	ASSERT_TRUE(m_Client.WaitForLog("Stopped recording"));
-
-	m_Server.Kick(0, "Kicked by the tour, for a reason that takes a whole line to tell");
-	ASSERT_TRUE(m_Client.WaitForLog("offline error=", 2));
-	Shot("popup_disconnected");
-	m_Client.Tap("Return");
-	ClickAt(L.ConnectButton(), L.CONNECT_Y);
-	ASSERT_TRUE(m_Client.WaitUntil([this] { return IsPlaying(); }));
-	m_Server.SetTuning(CTuningParams());
-	ASSERT_TRUE(m_Client.WaitUntil([this] { return !m_Server.Player(0); }) && m_Client.WaitFrames(10));
-	Shot("popup_pure");
-	m_Client.Tap("Return");
-
-	ClickAt(L.ToolboxTab(), L.INFO_TAB_Y);
-	Shot("browser_info");
-	ClickAt(L.ToolboxTab(), L.FRIENDS_TAB_Y);
-	ClickAt(L.Toolbox(), 101.0f);
-	Shot("browser_friends");
-	ClickAt(L.Toolbox(), 489.5f);
-	Shot("popup_remove_friend");
-	m_Client.Tap("Escape");
-	ClickAt(L.ToolboxTab(), L.FILTER_TAB_Y);
-	Shot("browser_filter");
-	ClickAt(170.0f, L.TAB_Y);
-	Shot("browser_lan");
-	ClickAt(L.FAVORITES_TAB, L.TAB_Y);
-	Shot("browser_favorites");
-
-	// The automatic recordings' folder, the broken demo, then the recorded one.
-	ClickAt(L.DEMOS_TAB, L.TAB_Y);
-	ClickAt(300.0f, L.SECOND_DEMO_Y + 17.0f);
-	Shot("demos");
-	ClickAt(L.RENAME_BUTTON, L.DEMO_BUTTON_Y);
-	Shot("popup_rename_demo");
-	m_Client.Tap("Escape");
-	ClickAt(L.DELETE_BUTTON, L.DEMO_BUTTON_Y);
-	Shot("popup_delete_demo");
-	m_Client.Tap("Escape");
-	ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
-	m_Client.Tap("Escape");
-	Shot("demo_player");
-	ClickAt(L.CloseDemoButton(), L.PLAYER_BUTTON_Y);
-	ASSERT_TRUE(m_Client.WaitForLog("Stopped playback"));
-	ClickAt(300.0f, L.SECOND_DEMO_Y);
-	Shot("demos_invalid");
-	ClickAt(L.PlayButton(), L.DEMO_BUTTON_Y);
-	Shot("popup_message");
-	m_Client.Tap("Return");
-
-	ClickAt(L.SettingsTab(), L.TAB_Y);
-	const std::pair<const char *, float> aPages[] = {{"language", L.LANGUAGE_PAGE_Y}, {"general", L.GENERAL_PAGE_Y},
-		{"player", L.PLAYER_PAGE_Y}, {"bix", L.BIX_PAGE_Y}, {"controls", L.CONTROLS_PAGE_Y},
-		{"graphics", L.GRAPHICS_PAGE_Y}, {"sound", L.SOUND_PAGE_Y}, {"race", L.RACE_PAGE_Y}};
-	for(const auto &[pName, y] : aPages)
-	{
-		ClickAt(L.SettingsPageTab(), y);
-		if(std::string(pName) == "bix")
-			ClickAt(60.0f, L.CUSTOM_COLORS_Y);
-		Shot(std::string("settings_") + pName);
-	}
-
-	// Nothing answers there.
-	ClickAt(L.INTERNET_TAB, L.TAB_Y);
-	ASSERT_TRUE(ConnectTo("127.0.0.1:9"));
-	Shot("popup_connecting");
-	m_Client.Tap("Escape");
-
-	ClickAt(L.QuitTab(), L.TAB_Y);
-	Shot("popup_quit");
-	m_Client.Tap("Escape");
-
-	// Any change to the editor's new map is one that is not saved.
-	m_Client.Tap("Control_L+Shift_L+e");
-	m_Client.MoveMouse(-2000, -2000);
-	m_Client.MoveMouse(std::lround(L.EDITOR_ADD_GROUP), std::lround(L.EDITOR_ADD_GROUP_Y));
-	m_Client.Click();
-	Shot("editor_group_added");
-	m_Client.Tap("Control_L+Shift_L+e");
-	ClickAt(L.QuitTab(), L.TAB_Y);
-	Shot("popup_quit_unsaved");
-	m_Client.Tap("Return");
+	ASSERT_NO_FATAL_FAILURE(AnswerTheFirstLaunchPopups());
+	ASSERT_NO_FATAL_FAILURE(JoinWithThePassword());
+	ASSERT_NO_FATAL_FAILURE(TourTheGameMenus());
+	ASSERT_NO_FATAL_FAILURE(ShowTheDisconnectionPopups());
+	ASSERT_NO_FATAL_FAILURE(TourTheBrowser());
+	ASSERT_NO_FATAL_FAILURE(TourTheDemos());
+	ASSERT_NO_FATAL_FAILURE(TourTheSettings());
+	ASSERT_NO_FATAL_FAILURE(ShowTheConnectingAndQuitPopups());
+	ASSERT_NO_FATAL_FAILURE(QuitWithAnUnsavedEditorMap());
 	EXPECT_TRUE(m_Client.WaitForExit());
 	EXPECT_EQ(m_Client.CountInLog("failed to load") + m_Client.CountInLog("failed to open file"), 0);
 }
 
-// Held while it loads the content's images, half of which are still to come, in the language chosen before.
 // The connecting popup while a map is downloaded. The address is given on the command line: the tour types its
 // addresses, which here would race the download's start.
 TEST_P(CRealMenusTour, ShowsTheDownloadOfAMap)
@@ -555,6 +600,7 @@ TEST_P(CRealMenusTour, ShowsTheDownloadOfAMap)
 	EXPECT_TRUE(m_Client.Quit());
 }
 
+// Held while it loads the content's images, half of which are still to come, in the language chosen before.
 TEST_P(CRealMenusTour, ShowsTheLoadingScreen)
 {
 	m_Client.m_HoldAt = "console.png";
