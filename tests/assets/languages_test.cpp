@@ -63,69 +63,95 @@ bool IsWordCharacter(char c)
 }
 
 // Words, string literals and other characters. Comments and character literals are left out.
-std::vector<CToken> Tokenise(std::string_view Code)
+class CTokeniser
 {
-	std::vector<CToken> Tokens;
-	int Line = 1;
-	size_t i = 0;
-	const auto SkipTo = [&](size_t End) {
-		End = std::min(End, Code.size());
-		for(; i < End; i++)
-			Line += Code[i] == '\n';
-	};
-	while(i < Code.size())
+public:
+	explicit CTokeniser(std::string_view Code) : m_Code(Code) {}
+
+	std::vector<CToken> Run()
 	{
-		const char c = Code[i];
-		const int Start = Line;
-		if(Code.substr(i, 2) == "//")
-			SkipTo(Code.find('\n', i));
-		else if(Code.substr(i, 2) == "/*")
-			SkipTo(Code.find("*/", i + 2) + 2);
-		else if(c == '"' || c == '\'')
+		while(m_Pos < m_Code.size())
 		{
-			std::string Value;
-			for(i++; i < Code.size() && Code[i] != c; i++)
-			{
-				if(Code[i] == '\\' && i + 1 < Code.size())
-					i++, Value += Unescape(Code[i]);
-				else
-					Value += Code[i];
-			}
-			SkipTo(i + 1);
-			const bool Marked = Code.substr(i, 4) == "_loc" && (i + 4 == Code.size() || !IsWordCharacter(Code[i + 4]));
-			if(c == '"')
-				Tokens.push_back({CToken::TEXT, Value, Start, Marked});
-		}
-		else if(IsWordCharacter(c))
-		{
-			const size_t End = std::find_if_not(Code.begin() + i, Code.end(), [&](char d) {
-				return IsWordCharacter(d) || (std::isdigit(c) && (d == '\'' || d == '.'));
-			}) - Code.begin();
-			const std::string_view Word = Code.substr(i, End - i);
-			const bool RawPrefix = Word == "R" || Word == "u8R" || Word == "uR" || Word == "UR" || Word == "LR";
-			if(RawPrefix && End < Code.size() && Code[End] == '"')
-			{
-				// R"delimiter(...)delimiter"
-				const size_t Open = Code.find('(', End);
-				const std::string Close = ")" + std::string(Code.substr(End + 1, Open - End - 1)) + "\"";
-				const size_t Finish = Code.find(Close, Open);
-				Tokens.push_back({CToken::TEXT, std::string(Code.substr(Open + 1, Finish - Open - 1)), Start});
-				SkipTo(Finish + Close.size());
-			}
+			const char c = m_Code[m_Pos];
+			const int Start = m_Line;
+			if(m_Code.substr(m_Pos, 2) == "//")
+				SkipTo(m_Code.find('\n', m_Pos));
+			else if(m_Code.substr(m_Pos, 2) == "/*")
+				SkipTo(m_Code.find("*/", m_Pos + 2) + 2);
+			else if(c == '"' || c == '\'')
+				ReadQuoted(c, Start);
+			else if(IsWordCharacter(c))
+				ReadWord(c, Start);
 			else
 			{
-				Tokens.push_back({CToken::WORD, std::string(Word), Start});
-				SkipTo(End);
+				if(!std::isspace(static_cast<unsigned char>(c)))
+					m_Tokens.push_back({CToken::MARK, std::string(1, c), Start});
+				SkipTo(m_Pos + 1);
 			}
+		}
+		return std::move(m_Tokens);
+	}
+
+private:
+	// Moves on to End, counting the lines passed.
+	void SkipTo(size_t End)
+	{
+		End = std::min(End, m_Code.size());
+		for(; m_Pos < End; m_Pos++)
+			m_Line += m_Code[m_Pos] == '\n';
+	}
+
+	// A string literal is kept, decoded; a character literal is passed over.
+	void ReadQuoted(char Quote, int Start)
+	{
+		std::string Value;
+		for(m_Pos++; m_Pos < m_Code.size() && m_Code[m_Pos] != Quote; m_Pos++)
+		{
+			if(m_Code[m_Pos] == '\\' && m_Pos + 1 < m_Code.size())
+				m_Pos++, Value += Unescape(m_Code[m_Pos]);
+			else
+				Value += m_Code[m_Pos];
+		}
+		SkipTo(m_Pos + 1);
+		const bool Marked =
+			m_Code.substr(m_Pos, 4) == "_loc" && (m_Pos + 4 == m_Code.size() || !IsWordCharacter(m_Code[m_Pos + 4]));
+		if(Quote == '"')
+			m_Tokens.push_back({CToken::TEXT, Value, Start, Marked});
+	}
+
+	// A word, a number with its separators and point, or the prefix of a raw string literal and the literal.
+	void ReadWord(char First, int Start)
+	{
+		const size_t End = std::find_if_not(m_Code.begin() + m_Pos, m_Code.end(), [&](char d) {
+			return IsWordCharacter(d) || (std::isdigit(First) && (d == '\'' || d == '.'));
+		}) - m_Code.begin();
+		const std::string_view Word = m_Code.substr(m_Pos, End - m_Pos);
+		const bool RawPrefix = Word == "R" || Word == "u8R" || Word == "uR" || Word == "UR" || Word == "LR";
+		if(RawPrefix && End < m_Code.size() && m_Code[End] == '"')
+		{
+			// R"delimiter(...)delimiter"
+			const size_t Open = m_Code.find('(', End);
+			const std::string Close = ")" + std::string(m_Code.substr(End + 1, Open - End - 1)) + "\"";
+			const size_t Finish = m_Code.find(Close, Open);
+			m_Tokens.push_back({CToken::TEXT, std::string(m_Code.substr(Open + 1, Finish - Open - 1)), Start});
+			SkipTo(Finish + Close.size());
 		}
 		else
 		{
-			if(!std::isspace(static_cast<unsigned char>(c)))
-				Tokens.push_back({CToken::MARK, std::string(1, c), Start});
-			SkipTo(i + 1);
+			m_Tokens.push_back({CToken::WORD, std::string(Word), Start});
+			SkipTo(End);
 		}
 	}
-	return Tokens;
+
+	std::string_view m_Code;
+	size_t m_Pos = 0;
+	int m_Line = 1;
+	std::vector<CToken> m_Tokens;
+};
+
+std::vector<CToken> Tokenise(std::string_view Code)
+{
+	return CTokeniser(Code).Run();
 }
 
 void ScanSource(std::string_view Code, const std::string &Name, CSourceTexts *pTexts)
