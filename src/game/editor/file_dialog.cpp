@@ -19,6 +19,7 @@ static constexpr const char *MAPRES_FOLDER = "mapres";
 // The storage puts downloaded maps here, in the save path; the maps folder shows it as a link.
 static constexpr const char *DOWNLOADED_MAPS_FOLDER = "downloadedmaps";
 static constexpr const char *PARENT_FOLDER = "..";
+static constexpr int EXTENSION_LENGTH = 4; // ".map" and ".png"
 
 static constexpr float ROW_HEIGHT = 17.0f; // a row of 15 and a gap of 2
 static constexpr float ROW_BUTTON_HEIGHT = 15.0f;
@@ -52,7 +53,6 @@ bool CEditor::CFilelistItem::operator<(const CFilelistItem &Other) const
 // A map is saved under its name with ".map" added, unless the name already ends in it, in any case.
 void CEditor::MapSaveName(char *pBuffer, int BufferSize, const char *pFilename)
 {
-	constexpr int EXTENSION_LENGTH = 4;
 	const int Length = str_length(pFilename);
 	if(Length > EXTENSION_LENGTH && pFilename[Length - EXTENSION_LENGTH] == '.' &&
 		str_comp_nocase(pFilename + Length - EXTENSION_LENGTH + 1, "map") == 0)
@@ -120,9 +120,8 @@ int CEditor::EditorListdirCallback(const char *pName, int IsDir, int StorageType
 		str_format(Item.m_aName, sizeof(Item.m_aName), "%s/", pName);
 	else
 	{
-		constexpr int EXTENSION_LENGTH = 4;
 		const int Length = str_length(pName);
-		if(!str_ends_with(pName, FileExtension(pEditor->m_FileDialogFileType)) || Length <= 3)
+		if(!str_ends_with(pName, FileExtension(pEditor->m_FileDialogFileType)) || Length < EXTENSION_LENGTH)
 			return 0;
 		str_copy(Item.m_aName, pName, std::min<int>(Length - EXTENSION_LENGTH + 1, sizeof(Item.m_aName)));
 	}
