@@ -167,9 +167,9 @@ void DoGroupProperties(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
 		{"Clip H", pGroup->m_ClipH, PROPTYPE_INT_SCROLL, -POSITION_RANGE, POSITION_RANGE},
 		{},
 	};
-	// The game group's place in the world is fixed.
+	// The game group's place in the world is fixed: its list ends after the order.
 	if(pGroup->m_GameGroup)
-		aProps[PROP_ORDER + 1] = {};
+		aProps[PROP_POS_X] = {};
 
 	static int s_aIDs[NUM_PROPS] = {};
 	int Value = 0;
