@@ -211,6 +211,15 @@ public:
 	void ModifyImageIndex(FIndexModifyFunction pfnFunc);
 	void ModifyEnvelopeIndex(FIndexModifyFunction pfnFunc);
 
+	// Sets a value of the map, which counts as modified only when the value is new.
+	void Assign(int32_t *pValue, int32_t Value)
+	{
+		if(*pValue == Value)
+			return;
+		*pValue = Value;
+		m_Modified = true;
+	}
+
 	// 1 when the file was written. A failure keeps the old file and the modified flag.
 	int Save(IStorage *pStorage, const char *pFilename);
 	// 1 when the file was read and accepted. Otherwise 0, and the map is as it was.

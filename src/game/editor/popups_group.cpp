@@ -128,15 +128,6 @@ bool DoNewLayerCommands(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
 	return false;
 }
 
-// Sets a property and marks the map when the value is new.
-void Assign(CEditorMap *pMap, int *pProperty, int Value)
-{
-	if(*pProperty == Value)
-		return;
-	*pProperty = Value;
-	pMap->m_Modified = true;
-}
-
 void DoGroupProperties(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
 {
 	enum
@@ -183,15 +174,15 @@ void DoGroupProperties(CEditor *pEditor, CLayerGroup *pGroup, CUIRect *pView)
 			Map.m_Modified = true;
 		}
 		break;
-	case PROP_POS_X: Assign(&Map, &pGroup->m_OffsetX, -Value); break;
-	case PROP_POS_Y: Assign(&Map, &pGroup->m_OffsetY, -Value); break;
-	case PROP_PARA_X: Assign(&Map, &pGroup->m_ParallaxX, Value); break;
-	case PROP_PARA_Y: Assign(&Map, &pGroup->m_ParallaxY, Value); break;
-	case PROP_USE_CLIPPING: Assign(&Map, &pGroup->m_UseClipping, Value); break;
-	case PROP_CLIP_X: Assign(&Map, &pGroup->m_ClipX, Value); break;
-	case PROP_CLIP_Y: Assign(&Map, &pGroup->m_ClipY, Value); break;
-	case PROP_CLIP_W: Assign(&Map, &pGroup->m_ClipW, Value); break;
-	case PROP_CLIP_H: Assign(&Map, &pGroup->m_ClipH, Value); break;
+	case PROP_POS_X: Map.Assign(&pGroup->m_OffsetX, -Value); break;
+	case PROP_POS_Y: Map.Assign(&pGroup->m_OffsetY, -Value); break;
+	case PROP_PARA_X: Map.Assign(&pGroup->m_ParallaxX, Value); break;
+	case PROP_PARA_Y: Map.Assign(&pGroup->m_ParallaxY, Value); break;
+	case PROP_USE_CLIPPING: Map.Assign(&pGroup->m_UseClipping, Value); break;
+	case PROP_CLIP_X: Map.Assign(&pGroup->m_ClipX, Value); break;
+	case PROP_CLIP_Y: Map.Assign(&pGroup->m_ClipY, Value); break;
+	case PROP_CLIP_W: Map.Assign(&pGroup->m_ClipW, Value); break;
+	case PROP_CLIP_H: Map.Assign(&pGroup->m_ClipH, Value); break;
 	}
 }
 } // namespace

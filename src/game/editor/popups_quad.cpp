@@ -68,14 +68,6 @@ int EnvelopeOf(const CEditorMap &Map, int RowValue)
 	return std::clamp(RowValue - 1, -1, Map.m_Envelopes.size() - 1);
 }
 
-void SetIfNew(CEditorMap *pMap, int32_t *pValue, int Value)
-{
-	if(*pValue == Value)
-		return;
-	*pValue = Value;
-	pMap->m_Modified = true;
-}
-
 // The image that gives the quad its shape; one whose picture is missing has none.
 const CEditorImage *ShapingImage(const CEditorMap &Map, const CLayerQuads &Layer)
 {
@@ -168,13 +160,13 @@ void DoQuadProperties(CEditor *pEditor, CQuad *pQuad, CUIRect *pView)
 		Map.m_Modified = Map.m_Modified || Move != 0;
 	}
 	else if(Prop == PROP_POS_ENV)
-		SetIfNew(&Map, &pQuad->m_PosEnvelope, EnvelopeOf(Map, Value));
+		Map.Assign(&pQuad->m_PosEnvelope, EnvelopeOf(Map, Value));
 	else if(Prop == PROP_POS_ENV_OFFSET)
-		SetIfNew(&Map, &pQuad->m_PosEnvelopeOffset, Value);
+		Map.Assign(&pQuad->m_PosEnvelopeOffset, Value);
 	else if(Prop == PROP_COLOR_ENV)
-		SetIfNew(&Map, &pQuad->m_ColorEnvelope, EnvelopeOf(Map, Value));
+		Map.Assign(&pQuad->m_ColorEnvelope, EnvelopeOf(Map, Value));
 	else if(Prop == PROP_COLOR_ENV_OFFSET)
-		SetIfNew(&Map, &pQuad->m_ColorEnvelopeOffset, Value);
+		Map.Assign(&pQuad->m_ColorEnvelopeOffset, Value);
 }
 } // namespace
 
@@ -228,9 +220,9 @@ int CEditor::PopupPoint(CEditor *pEditor, CUIRect View)
 		if(!(pEditor->m_SelectedPoints & 1 << Corner))
 			continue;
 		if(Prop == PROP_POS_X)
-			SetIfNew(&Map, &pQuad->m_aPoints[Corner].x, Value * ROW_UNIT);
+			Map.Assign(&pQuad->m_aPoints[Corner].x, Value * ROW_UNIT);
 		else if(Prop == PROP_POS_Y)
-			SetIfNew(&Map, &pQuad->m_aPoints[Corner].y, Value * ROW_UNIT);
+			Map.Assign(&pQuad->m_aPoints[Corner].y, Value * ROW_UNIT);
 		else if(Prop == PROP_COLOR)
 		{
 			const CColor Color = UnpackColor(Value);
