@@ -31,6 +31,30 @@ float ContentHeight(const CEditorMap &Map)
 	return Height;
 }
 
+// The tooltips of a row's two toggles: its visibility, and whether it is saved.
+struct CToggleTips
+{
+	const char *m_pVisible;
+	const char *m_pSave;
+};
+constexpr CToggleTips GROUP_TIPS = {"Toggle group visibility", "Enable/disable group for saving"};
+constexpr CToggleTips LAYER_TIPS = {"Toggle layer visibility", "Enable/disable layer for saving"};
+
+// The toggles at the two ends of a group's or a layer's row. What is always saved stays so.
+template<class T>
+void DoToggles(
+	CEditor *pEditor, T *pItem, const CUIRect &Visible, const CUIRect &Save, bool AlwaysSaved, const CToggleTips &Tips)
+{
+	if(pEditor->DoButton_Ex(&pItem->m_Visible, pItem->m_Visible ? "V" : "H", 0, &Visible, 0, Tips.m_pVisible, CORNER_L))
+		pItem->m_Visible = !pItem->m_Visible;
+	if(pEditor->DoButton_Ex(&pItem->m_SaveToMap, "S", pItem->m_SaveToMap, &Save, 0, Tips.m_pSave, CORNER_R) &&
+		!AlwaysSaved)
+	{
+		pItem->m_SaveToMap = !pItem->m_SaveToMap;
+		pEditor->m_Map.m_Modified = true;
+	}
+}
+
 void DoGroupRow(CEditor *pEditor, CPanelRows *pRows, int GroupIndex)
 {
 	CLayerGroup *pGroup = pEditor->m_Map.m_Groups[GroupIndex].get();
@@ -42,18 +66,8 @@ void DoGroupRow(CEditor *pEditor, CPanelRows *pRows, int GroupIndex)
 
 	const CUIRect Visible = Row.CutLeft(TOGGLE_WIDTH);
 	const CUIRect Save = Row.CutRight(TOGGLE_WIDTH);
-	if(pEditor->DoButton_Ex(
-		   &pGroup->m_Visible, pGroup->m_Visible ? "V" : "H", 0, &Visible, 0, "Toggle group visibility", CORNER_L))
-		pGroup->m_Visible = !pGroup->m_Visible;
-
 	// The game group is always saved.
-	if(pEditor->DoButton_Ex(
-		   &pGroup->m_SaveToMap, "S", pGroup->m_SaveToMap, &Save, 0, "Enable/disable group for saving", CORNER_R) &&
-		!pGroup->m_GameGroup)
-	{
-		pGroup->m_SaveToMap = !pGroup->m_SaveToMap;
-		pEditor->m_Map.m_Modified = true;
-	}
+	DoToggles(pEditor, pGroup, Visible, Save, pGroup->m_GameGroup, GROUP_TIPS);
 
 	char aLabel[64];
 	str_format(aLabel, sizeof(aLabel), "#%d %s", GroupIndex, pGroup->m_pName);
@@ -82,19 +96,8 @@ void DoLayerRow(CEditor *pEditor, CPanelRows *pRows, int GroupIndex, int LayerIn
 	Row.CutLeft(LAYER_INDENT);
 	const CUIRect Visible = Row.CutLeft(LAYER_TOGGLE_WIDTH);
 	const CUIRect Save = Row.CutRight(TOGGLE_WIDTH);
-	if(pEditor->DoButton_Ex(
-		   &pLayer->m_Visible, pLayer->m_Visible ? "V" : "H", 0, &Visible, 0, "Toggle layer visibility", CORNER_L))
-		pLayer->m_Visible = !pLayer->m_Visible;
-
 	// The game layer is always saved.
-	const bool IsGameLayer = pLayer == Map.m_pGameLayer;
-	if(pEditor->DoButton_Ex(
-		   &pLayer->m_SaveToMap, "S", pLayer->m_SaveToMap, &Save, 0, "Enable/disable layer for saving", CORNER_R) &&
-		!IsGameLayer)
-	{
-		pLayer->m_SaveToMap = !pLayer->m_SaveToMap;
-		Map.m_Modified = true;
-	}
+	DoToggles(pEditor, pLayer, Visible, Save, pLayer == Map.m_pGameLayer, LAYER_TIPS);
 
 	char aLabel[64];
 	str_format(aLabel, sizeof(aLabel), "#%d %s ", LayerIndex, pLayer->m_pTypeName);
