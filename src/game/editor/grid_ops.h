@@ -122,9 +122,12 @@ void ShiftGrid(T *pCells, int Width, int Height, int Direction)
 // degrees, and what is short of a quarter turn counts for nothing.
 inline int QuarterTurnsOf(float Radians)
 {
-	constexpr float FULL_TURN = 6.2831855f;
-	const int Degrees = round_to_int(Radians * 360.0f / FULL_TURN);
-	return (Degrees / 90 % 4 + 4) % 4;
+	constexpr float FULL_TURN = 2 * PI;
+	constexpr float DEGREES_PER_TURN = 360.0f;
+	constexpr int DEGREES_PER_QUARTER = 90;
+	constexpr int QUARTERS_PER_TURN = 4;
+	const int Degrees = round_to_int(Radians * DEGREES_PER_TURN / FULL_TURN);
+	return (Degrees / DEGREES_PER_QUARTER % QUARTERS_PER_TURN + QUARTERS_PER_TURN) % QUARTERS_PER_TURN;
 }
 
 // Calls Visit(cell, pattern cell) for each cell of a Width x Height grid from (Area.x, Area.y) to
