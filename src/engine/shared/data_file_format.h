@@ -19,8 +19,11 @@ struct CDataFileHeader
 	static constexpr int VERSION_COMPRESSED = 4;
 	// The two lengths leave out the header's first four words, which end with themselves.
 	static constexpr int UNCOUNTED_BYTES = 16;
+	// Written without its terminating zero. A writer that stored it as one word left it reversed.
+	static constexpr char MAGIC[] = "DATA";
+	static constexpr char MAGIC_SWAPPED[] = "ATAD";
 
-	char m_aMagic[4]; // "DATA", or "ATAD" from a writer that stored it as one word
+	char m_aMagic[sizeof(MAGIC) - 1];
 	int32_t m_Version;
 	int32_t m_Size; // up to the end of the file; not read
 	int32_t m_SwapLength; // up to the data area; not read

@@ -126,7 +126,9 @@ bool CDataFileReader::COpenFile::ReadHeader()
 {
 	const size_t Size = io_read(m_pHandle.get(), &m_Header, sizeof(m_Header));
 	const auto *pMagic = reinterpret_cast<const unsigned char *>(m_Header.m_aMagic);
-	if(mem_comp(pMagic, "DATA", 4) != 0 && mem_comp(pMagic, "ATAD", 4) != 0)
+	constexpr int MAGIC_SIZE = sizeof(m_Header.m_aMagic);
+	if(mem_comp(pMagic, CDataFileHeader::MAGIC, MAGIC_SIZE) != 0 &&
+		mem_comp(pMagic, CDataFileHeader::MAGIC_SWAPPED, MAGIC_SIZE) != 0)
 	{
 		dbg_msg("datafile", "wrong signature. %x %x %x %x", pMagic[0], pMagic[1], pMagic[2], pMagic[3]);
 		return false;

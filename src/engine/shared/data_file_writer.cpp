@@ -97,7 +97,7 @@ int CDataFileWriter::NumOfTypeFrom(int First) const
 void CDataFileWriter::WriteHeader()
 {
 	CDataFileHeader Header = {};
-	mem_copy(Header.m_aMagic, "DATA", sizeof(Header.m_aMagic));
+	mem_copy(Header.m_aMagic, CDataFileHeader::MAGIC, sizeof(Header.m_aMagic));
 	Header.m_Version = CDataFileHeader::VERSION_COMPRESSED;
 	Header.m_NumItems = m_aItems.size();
 	Header.m_NumData = m_aBlocks.size();
