@@ -102,7 +102,8 @@ CSignal PlayLayer(const CLayer &Layer, CRandom &Random)
 CSignal Echoes(const CSignal &Dry, size_t Delay, float Tail)
 {
 	constexpr float BRIGHTNESS = 0.55f;
-	const float Feedback = FromDecibels(-60 * (Delay / (Tail * SAMPLE_RATE)));
+	constexpr float TAIL_DECIBELS = 60;
+	const float Feedback = FromDecibels(-TAIL_DECIBELS * (Delay / (Tail * SAMPLE_RATE)));
 	CSignal Wet(Dry.size());
 	float Dulled = 0;
 	for(size_t i = Delay; i < Wet.size(); i++)

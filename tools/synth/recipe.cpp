@@ -84,7 +84,8 @@ CWords Split(std::string_view Text, char Separator)
 std::optional<float> ParseNumber(std::string_view Text)
 {
 	constexpr std::string_view SCALE = "C D EF G A B";
-	constexpr int A4_KEY = 4 * 12 + 9;
+	constexpr int SEMITONES_PER_OCTAVE = SCALE.size();
+	constexpr int A4_KEY = 4 * SEMITONES_PER_OCTAVE + SCALE.find('A');
 	constexpr float A4_HERTZ = 440;
 	if(!Text.empty() && SCALE.find(Text[0]) != std::string_view::npos)
 	{
@@ -92,7 +93,7 @@ std::optional<float> ParseNumber(std::string_view Text)
 		const std::optional<float> Octave = ParseNumber(Text.substr(Flat ? 2 : 1));
 		if(!Octave)
 			return std::nullopt;
-		return A4_HERTZ * FromSemitones(*Octave * 12 + SCALE.find(Text[0]) - Flat - A4_KEY);
+		return A4_HERTZ * FromSemitones(*Octave * SEMITONES_PER_OCTAVE + SCALE.find(Text[0]) - Flat - A4_KEY);
 	}
 
 	float Number = 0;
