@@ -1,7 +1,6 @@
 // Datagrams from the game server into the client's end of the transport, which has asked that server to connect.
 #include "engine/shared/network_client.h"
 #include "fuzz/transport.h"
-#include "support/fake_clock.h"
 
 static CFakeClock *gs_pClock;
 
@@ -21,11 +20,7 @@ static void WriteSeeds()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-	FuzzEnterSandbox();
-	CNetBase::Init();
-	gs_pClock = new CFakeClock;
-	if(FuzzWantsSeeds())
-		WriteSeeds();
+	gs_pClock = StartTransportFuzzer(WriteSeeds);
 	return 0;
 }
 
@@ -43,26 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t Size)
 	{
 		const int Flags = Input.Byte();
 		Server.SendTo(ClientAddress, Input.Record());
-		if(Flags & STEP_WAIT)
-			gs_pClock->AdvanceSeconds(1);
-		if(Flags & STEP_WAIT_LONG)
-			gs_pClock->AdvanceSeconds(30);
+		AdvanceClockForStep(*gs_pClock, Flags);
 		Client.Update();
-		CNetChunk Chunk;
-		while(Client.Recv(&Chunk))
-		{
-		}
-		for(const int SendFlags : {STEP_SEND_VITAL, STEP_SEND_PLAIN})
-		{
-			if(!(Flags & SendFlags))
-				continue;
-			const char aMessage[] = "\x03\x01hello";
-			CNetChunk Reply;
-			Reply.m_Flags = (SendFlags == STEP_SEND_VITAL ? NETSENDFLAG_VITAL : 0) | NETSENDFLAG_FLUSH;
-			Reply.m_DataSize = sizeof(aMessage);
-			Reply.m_pData = aMessage;
-			Client.Send(&Reply);
-		}
+		ReceiveAllChunks(Client);
+		SendChunksForStep(Client, Flags);
 		Server.Drain();
 	}
 	return 0;

@@ -2,7 +2,6 @@
 // the steps, so that slots, hosts and bans meet.
 #include "engine/shared/network_server.h"
 #include "fuzz/transport.h"
-#include "support/fake_clock.h"
 
 static CFakeClock *gs_pClock;
 
@@ -31,11 +30,7 @@ static void WriteSeeds()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-	FuzzEnterSandbox();
-	CNetBase::Init();
-	gs_pClock = new CFakeClock;
-	if(FuzzWantsSeeds())
-		WriteSeeds();
+	gs_pClock = StartTransportFuzzer(WriteSeeds);
 	return 0;
 }
 
@@ -52,31 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t Size)
 		const int Flags = Input.Byte();
 		const CRawPeer &Sender = aClients[Flags & STEP_OTHER_SENDER ? 1 : 0];
 		Sender.SendTo(ServerAddress, Input.Record());
-		if(Flags & STEP_WAIT)
-			gs_pClock->AdvanceSeconds(1);
-		if(Flags & STEP_WAIT_LONG)
-			gs_pClock->AdvanceSeconds(30);
+		AdvanceClockForStep(*gs_pClock, Flags);
 		if(Flags & STEP_BAN)
 			Server.BanAdd(Sender.Address(), 60, "fuzz");
 		if(Flags & STEP_DROP)
 			Server.Drop(0, "fuzz");
 		Server.Update();
-		CNetChunk Chunk;
-		while(Server.Recv(&Chunk))
-		{
-		}
-		for(const int SendFlags : {STEP_SEND_VITAL, STEP_SEND_PLAIN})
-		{
-			if(!(Flags & SendFlags))
-				continue;
-			const char aMessage[] = "\x03\x01hello";
-			CNetChunk Reply;
-			Reply.m_ClientID = 0;
-			Reply.m_Flags = (SendFlags == STEP_SEND_VITAL ? NETSENDFLAG_VITAL : 0) | NETSENDFLAG_FLUSH;
-			Reply.m_DataSize = sizeof(aMessage);
-			Reply.m_pData = aMessage;
-			Server.Send(&Reply);
-		}
+		ReceiveAllChunks(Server);
+		SendChunksForStep(Server, Flags);
 		for(const CRawPeer &Client : aClients)
 			Client.Drain();
 	}
