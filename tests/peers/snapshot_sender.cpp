@@ -59,14 +59,14 @@ void CItemSet::Build(CSnapshotBuffer *pSnapshot) const
 CPacker BeginGameMessage(int ID)
 {
 	CPacker Packer{};
-	Packer.AddInt(ID << 1);
+	Packer.AddInt(MessageHead(ID, false));
 	return Packer;
 }
 
 CPacker BeginSystemMessage(int ID)
 {
 	CPacker Packer{};
-	Packer.AddInt(ID << 1 | 1);
+	Packer.AddInt(MessageHead(ID, true));
 	return Packer;
 }
 

@@ -91,8 +91,8 @@ void CStandInServer::OnChunk(const CNetChunk &Chunk)
 	CUnpacker Unpacker;
 	Unpacker.Reset(Chunk.m_pData, Chunk.m_DataSize);
 	const int Head = Unpacker.GetInt();
-	const bool System = Head & 1;
-	const int Type = Head >> 1;
+	const bool System = IsSystemMessage(Head);
+	const int Type = MessageID(Head);
 	if(Unpacker.Error() || Type < 0 || Type >= NUM_MESSAGE_IDS || !m_apConnections[Chunk.m_ClientID])
 		return;
 

@@ -98,7 +98,7 @@ int CClient::SendMsgEx(const CMsgPacker *pMsg, int Flags, bool System)
 	// Every id is below 32, so it still packs into one byte when the system bit is put below it.
 	unsigned char aData[CPacker::BUFFER_SIZE];
 	mem_copy(aData, pMsg->Data(), pMsg->Size());
-	aData[0] = static_cast<unsigned char>(pMsg->Data()[0] << 1 | (System ? MSG_SYSTEM_BIT : 0));
+	aData[0] = static_cast<unsigned char>(MessageHead(pMsg->Data()[0], System));
 
 	if(Flags & MSGFLAG_RECORD)
 		m_DemoRecorder.RecordMessage(aData, pMsg->Size());
@@ -193,12 +193,12 @@ void CClient::ProcessServerPacket(const CNetChunk *pPacket)
 	if(Unpacker.Error())
 		return;
 
-	if(Header & MSG_SYSTEM_BIT)
-		OnSystemMessage(Header >> 1, &Unpacker);
+	if(IsSystemMessage(Header))
+		OnSystemMessage(MessageID(Header), &Unpacker);
 	else
 	{
 		m_DemoRecorder.RecordMessage(pPacket->m_pData, pPacket->m_DataSize);
-		m_pGameClient->OnMessage(Header >> 1, &Unpacker);
+		m_pGameClient->OnMessage(MessageID(Header), &Unpacker);
 	}
 }
 

@@ -87,6 +87,6 @@ void CClient::OnDemoPlayerMessage(void *pData, int Size)
 	CUnpacker Unpacker;
 	Unpacker.Reset(pData, Size);
 	const int Header = Unpacker.GetInt();
-	if(!Unpacker.Error() && !(Header & MSG_SYSTEM_BIT))
-		m_pGameClient->OnMessage(Header >> 1, &Unpacker);
+	if(!Unpacker.Error() && !IsSystemMessage(Header))
+		m_pGameClient->OnMessage(MessageID(Header), &Unpacker);
 }

@@ -55,6 +55,20 @@ enum
 
 constexpr int MSG_SYSTEM_BIT = 1;
 
+// The integer that opens every message, and its two parts.
+constexpr int MessageHead(int MsgID, bool System)
+{
+	return MsgID << 1 | (System ? MSG_SYSTEM_BIT : 0);
+}
+constexpr int MessageID(int Head)
+{
+	return Head >> 1;
+}
+constexpr bool IsSystemMessage(int Head)
+{
+	return Head & MSG_SYSTEM_BIT;
+}
+
 enum
 {
 	MSGFLAG_VITAL = 1,

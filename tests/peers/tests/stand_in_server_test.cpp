@@ -87,8 +87,8 @@ protected:
 		CUnpacker Fields;
 		Fields.Reset(Chunk.m_pData, Chunk.m_DataSize);
 		const int Head = Fields.GetInt();
-		const int Type = Head >> 1;
-		if(!(Head & 1))
+		const int Type = MessageID(Head);
+		if(!IsSystemMessage(Head))
 			OnGameMessage(Type, Fields);
 		else if(Type == Sys_MapChange)
 			SendSystem(Sys_RequestMapData, {}, {0});

@@ -19,7 +19,7 @@ std::string PackText(const std::string &Text)
 
 static std::string SystemHeader(int MsgID)
 {
-	return PackInts({MsgID << 1 | MSG_SYSTEM_BIT});
+	return PackInts({MessageHead(MsgID, true)});
 }
 
 CScriptedServer::CScriptedServer()
@@ -59,7 +59,7 @@ void CScriptedServer::SendSystem(int MsgID, const std::string &Fields, bool Flus
 
 void CScriptedServer::SendGame(int MsgID, const std::string &Fields)
 {
-	Send(PackInts({MsgID << 1}) + Fields, true);
+	Send(PackInts({MessageHead(MsgID, false)}) + Fields, true);
 }
 
 void CScriptedServer::Send(const std::string &Message, bool Flush)
