@@ -95,26 +95,27 @@ std::vector<CDrawnText> CFakeTextRender::FindAll(const std::string &Text) const
 	return Found;
 }
 
-const CDrawnText *CFakeTextRender::Find(const std::string &Text) const
+// Of the visible texts that match, the one drawn last and so on top; or null.
+template<class FMatches>
+static const CDrawnText *LastVisible(const std::vector<CDrawnText> &Texts, FMatches Matches)
 {
 	const CDrawnText *pFound = nullptr;
-	for(const CDrawnText &Drawn : Texts())
+	for(const CDrawnText &Drawn : Texts)
 	{
-		if(Drawn.IsVisible() && Drawn.m_Text == Text)
+		if(Drawn.IsVisible() && Matches(Drawn.m_Text))
 			pFound = &Drawn;
 	}
 	return pFound;
 }
 
+const CDrawnText *CFakeTextRender::Find(const std::string &Text) const
+{
+	return LastVisible(Texts(), [&Text](const std::string &Drawn) { return Drawn == Text; });
+}
+
 const CDrawnText *CFakeTextRender::FindContaining(const std::string &Part) const
 {
-	const CDrawnText *pFound = nullptr;
-	for(const CDrawnText &Drawn : Texts())
-	{
-		if(Drawn.IsVisible() && Drawn.m_Text.find(Part) != std::string::npos)
-			pFound = &Drawn;
-	}
-	return pFound;
+	return LastVisible(Texts(), [&Part](const std::string &Drawn) { return Drawn.find(Part) != std::string::npos; });
 }
 
 // Callers only pass a font back or compare it with null, so any address serves.
