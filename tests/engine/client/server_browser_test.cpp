@@ -8,7 +8,6 @@
 
 using namespace std::string_literals;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 using CTexts = std::vector<std::string>;
 

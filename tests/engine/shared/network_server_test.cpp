@@ -79,7 +79,7 @@ protected:
 	{
 		CNetClient &Client = NewClient(m_Address);
 		PumpServer();
-		const std::string Result = Outcome(Client);
+		std::string Result = Outcome(Client);
 		if(Result == "online")
 			PumpServer();
 		return Result;

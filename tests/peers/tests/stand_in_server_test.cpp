@@ -64,7 +64,7 @@ protected:
 		m_Net.Send(&Chunk);
 	}
 
-	void SendSystem(int Type, std::vector<const char *> Texts = {}, std::vector<int> Numbers = {})
+	void SendSystem(int Type, const std::vector<const char *> &Texts = {}, const std::vector<int> &Numbers = {})
 	{
 		CPacker Message = BeginSystemMessage(Type);
 		for(const char *pText : Texts)
