@@ -3,13 +3,21 @@
 #include "engine/demo.h"
 #include "engine/client/client.h"
 #include "engine/keys.h"
+#include "engine/shared/chunk_codec.h"
+#include "engine/shared/demo.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/recording_mutator.h"
 #include "support/game/game_test.h"
 #include "support/sandbox.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 
 static constexpr const char *FILENAME = "demos/fuzz.demo";
+static constexpr const char *MUTATOR_FILENAME = "demos/mutating.demo";
+static constexpr size_t HEADER_SIZE = 1 + sizeof(CDemoHeader); // with the seek byte before it
 
 static CGameHarness *gs_pHarness;
 
@@ -42,6 +50,103 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	if(FuzzWantsSeeds())
 		WriteSeeds();
 	return 0;
+}
+
+// The chunks are read by the player's own code, from a file as it reads them.
+class CDemoFormat : public IRecordingFormat
+{
+public:
+	bool Split(std::string_view File, CRecording *pRecording) const override
+	{
+		if(File.size() < HEADER_SIZE)
+			return false;
+		CDemoHeader DemoHeader;
+		memcpy(&DemoHeader, File.data() + 1, sizeof(DemoHeader));
+		const size_t MapSize = std::min<size_t>(DemoHeader.m_MapSize.Get(), File.size() - HEADER_SIZE);
+		pRecording->m_Header = File.substr(0, HEADER_SIZE);
+		pRecording->m_Kept = File.substr(HEADER_SIZE, MapSize);
+
+		const std::string_view Chunks = File.substr(HEADER_SIZE + MapSize);
+		WriteFile(SavePath(MUTATOR_FILENAME), std::string(Chunks));
+		const io_ptr pFile(io_open(SavePath(MUTATOR_FILENAME).c_str(), IO_READ));
+		int64_t End = 0;
+		int PreviousTick = DEMO_NO_TICK;
+		while(const std::optional<CDemoChunkHeader> Header = CDemoChunkHeader::Read(pFile.get(), PreviousTick))
+		{
+			std::string Stored(Header->m_Size, '\0');
+			if(io_read(pFile.get(), Stored.data(), Stored.size()) != Stored.size())
+				break;
+			CRecordingChunk Chunk =
+				Header->IsMarker() ? CRecordingChunk{} : ChunkOfStored(Stored, CChunkCodec::MAX_CAPACITY);
+			Chunk.m_Type = Header->m_Type;
+			Chunk.m_Tick = Header->m_Tick;
+			Chunk.m_HoldsData = !Header->IsMarker();
+			if(Header->IsMarker())
+				PreviousTick = Header->m_Tick;
+			pRecording->m_Chunks.push_back(std::move(Chunk));
+			End = io_tell(pFile.get());
+		}
+		pRecording->m_Tail = Chunks.substr(End);
+		return true;
+	}
+
+	std::string Join(const CRecording &Recording) const override
+	{
+		std::string File = Recording.m_Header + Recording.m_Kept;
+		int PreviousTick = DEMO_NO_TICK;
+		for(const CRecordingChunk &Chunk : Recording.m_Chunks)
+		{
+			CDemoChunkHeader Header = {
+				.m_Type = static_cast<CDemoChunkHeader::EType>(Chunk.m_Type), .m_Tick = Chunk.m_Tick};
+			std::string Stored;
+			if(!Header.IsMarker())
+			{
+				std::optional<std::string> Data = StoredChunk(Chunk, CChunkCodec::MAX_CAPACITY);
+				if(!Data || Data->size() > CDemoChunkHeader::MAX_DATA_SIZE)
+					return {};
+				Stored = std::move(*Data);
+				Header.m_Size = static_cast<int>(Stored.size());
+			}
+			unsigned char aBytes[CDemoChunkHeader::MAX_PACKED_SIZE];
+			File.append(reinterpret_cast<const char *>(aBytes), Header.Pack(aBytes, PreviousTick));
+			File += Stored;
+			if(Header.IsMarker())
+				PreviousTick = Header.m_Tick;
+		}
+		return File + Recording.m_Tail;
+	}
+
+	size_t MaxChunkSize() const override { return CChunkCodec::MAX_CAPACITY; }
+
+	// Another type, or a marker's tick moved a little or anywhere.
+	void MutateFraming(CRecording *pRecording, size_t Index, CRandom &Random) const override
+	{
+		CRecordingChunk &Chunk = pRecording->m_Chunks[Index];
+		if(Chunk.m_HoldsData || Random() % 2)
+		{
+			Chunk.m_Type = std::uniform_int_distribution<int>(
+				CDemoChunkHeader::TYPE_UNUSED, CDemoChunkHeader::TYPE_KEYFRAME_MARKER)(Random);
+			Chunk.m_HoldsData = Chunk.m_Type < CDemoChunkHeader::TYPE_MARKER;
+		}
+		else if(Random() % 2)
+			Chunk.m_Tick += std::uniform_int_distribution<int>(-70, 70)(Random);
+		else
+			Chunk.m_Tick = std::uniform_int_distribution<int>(0, INT_MAX)(Random);
+	}
+};
+
+static const CDemoFormat gs_Format;
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *pData, size_t Size, size_t MaxSize, unsigned Seed)
+{
+	return MutateRecording(gs_Format, pData, Size, MaxSize, Seed);
+}
+
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t *pData1, size_t Size1, const uint8_t *pData2, size_t Size2,
+	uint8_t *pOut, size_t MaxOutSize, unsigned Seed)
+{
+	return CrossOverRecordings(gs_Format, {reinterpret_cast<const char *>(pData1), Size1},
+		{reinterpret_cast<const char *>(pData2), Size2}, pOut, MaxOutSize, Seed);
 }
 
 // The first byte is where to seek to, in 256ths of the demo; the rest is the file.
