@@ -169,7 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t Size)
 	}
 	pClient->Disconnect();
 	gs_pHarness->Frame();
-	std::filesystem::remove_all(SavePath("downloadedmaps"));
+	// The folder stays: without it the next demo's map could not be stored, and no demo would play.
+	std::error_code Error;
+	for(const auto &Map : std::filesystem::directory_iterator(SavePath("downloadedmaps"), Error))
+		std::filesystem::remove_all(Map, Error);
 	gs_pHarness->Log().Clear();
 	FuzzCheckSavePathOnly();
 	return 0;
