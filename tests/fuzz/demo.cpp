@@ -69,6 +69,8 @@ public:
 		const std::string_view Chunks = File.substr(HEADER_SIZE + MapSize);
 		WriteFile(SavePath(MUTATOR_FILENAME), std::string(Chunks));
 		const io_ptr pFile(io_open(SavePath(MUTATOR_FILENAME).c_str(), IO_READ));
+		if(!pFile)
+			return false;
 		int64_t End = 0;
 		int PreviousTick = DEMO_NO_TICK;
 		while(const std::optional<CDemoChunkHeader> Header = CDemoChunkHeader::Read(pFile.get(), PreviousTick))
