@@ -124,18 +124,10 @@ public:
 	}
 };
 
-static const CGhostFormat gs_Format;
-
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *pData, size_t Size, size_t MaxSize, unsigned Seed)
+const IRecordingFormat &RecordingFormat()
 {
-	return MutateRecording(gs_Format, pData, Size, MaxSize, Seed);
-}
-
-extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t *pData1, size_t Size1, const uint8_t *pData2, size_t Size2,
-	uint8_t *pOut, size_t MaxOutSize, unsigned Seed)
-{
-	return CrossOverRecordings(gs_Format, {reinterpret_cast<const char *>(pData1), Size1},
-		{reinterpret_cast<const char *>(pData2), Size2}, pOut, MaxOutSize, Seed);
+	static const CGhostFormat s_Format;
+	return s_Format;
 }
 
 // As the reader gives the path to anyone. Nothing unless it is a ghost of this map.

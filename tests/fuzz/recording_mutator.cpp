@@ -98,8 +98,9 @@ std::optional<std::string> StoredChunk(const CRecordingChunk &Chunk, int Capacit
 	return Stored;
 }
 
-size_t MutateRecording(const IRecordingFormat &Format, uint8_t *pData, size_t Size, size_t MaxSize, unsigned Seed)
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *pData, size_t Size, size_t MaxSize, unsigned Seed)
 {
+	const IRecordingFormat &Format = RecordingFormat();
 	IRecordingFormat::CRandom Random(Seed);
 	CRecording Recording;
 	EChange Change = PickChange(Random);
@@ -131,12 +132,14 @@ size_t MutateRecording(const IRecordingFormat &Format, uint8_t *pData, size_t Si
 }
 
 // The header and the first chunks of one, then chunks from anywhere in the other.
-size_t CrossOverRecordings(const IRecordingFormat &Format, std::string_view First, std::string_view Second,
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t *pData1, size_t Size1, const uint8_t *pData2, size_t Size2,
 	uint8_t *pOut, size_t MaxOutSize, unsigned Seed)
 {
+	const IRecordingFormat &Format = RecordingFormat();
 	IRecordingFormat::CRandom Random(Seed);
 	CRecording Recording, Other;
-	if(!Format.Split(First, &Recording) || !Format.Split(Second, &Other) || Other.m_Chunks.empty())
+	if(!Format.Split({reinterpret_cast<const char *>(pData1), Size1}, &Recording) ||
+		!Format.Split({reinterpret_cast<const char *>(pData2), Size2}, &Other) || Other.m_Chunks.empty())
 		return 0;
 
 	std::vector<CRecordingChunk> &Chunks = Recording.m_Chunks;

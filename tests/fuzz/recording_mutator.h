@@ -51,7 +51,5 @@ CRecordingChunk ChunkOfStored(std::string_view Stored, int Capacity);
 // Compressed for the file, or nothing when it no longer fits the capacity.
 std::optional<std::string> StoredChunk(const CRecordingChunk &Chunk, int Capacity);
 
-// What LLVMFuzzerCustomMutator and LLVMFuzzerCustomCrossOver do for a target of this format.
-size_t MutateRecording(const IRecordingFormat &Format, uint8_t *pData, size_t Size, size_t MaxSize, unsigned Seed);
-size_t CrossOverRecordings(const IRecordingFormat &Format, std::string_view First, std::string_view Second,
-	uint8_t *pOut, size_t MaxOutSize, unsigned Seed);
+// Each target that links this defines its format, and gets libFuzzer's custom mutation and crossover for it.
+const IRecordingFormat &RecordingFormat();
