@@ -123,9 +123,8 @@ bool CNetConnection::KeepForResend(const CNetChunkHeader &Header, const void *pD
 		return false;
 
 	const int64_t Now = time_get();
-	auto *pCopy = reinterpret_cast<unsigned char *>(pResend + 1);
-	*pResend = {Header.m_Flags, Header.m_Size, pCopy, Header.m_Sequence, Now, Now};
-	mem_copy(pCopy, pData, Header.m_Size);
+	*pResend = {Header.m_Flags, Header.m_Size, Header.m_Sequence, Now, Now};
+	mem_copy(pResend->Data(), pData, Header.m_Size);
 	return true;
 }
 
@@ -156,7 +155,7 @@ void CNetConnection::AckChunks(int Ack)
 
 void CNetConnection::ResendChunk(CNetChunkResend *pResend)
 {
-	QueueChunkEx(pResend->m_Flags | NET_CHUNKFLAG_RESEND, pResend->m_DataSize, pResend->m_pData, pResend->m_Sequence);
+	QueueChunkEx(pResend->m_Flags | NET_CHUNKFLAG_RESEND, pResend->m_DataSize, pResend->Data(), pResend->m_Sequence);
 	pResend->m_LastSendTime = time_get();
 }
 

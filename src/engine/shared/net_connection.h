@@ -13,16 +13,20 @@
 
 #include <cstdint>
 
-// A vital chunk that was sent but is not yet acknowledged. Its data follows it in the resend buffer.
+// A vital chunk that was sent but is not yet acknowledged. Its data follows it in the resend buffer, where it is found
+// from the record rather than through a pointer, so that the record and the number of chunks the buffer holds are the
+// same on every platform.
 struct CNetChunkResend
 {
 	int m_Flags;
 	int m_DataSize;
-	unsigned char *m_pData;
 	int m_Sequence;
 	int64_t m_LastSendTime;
 	int64_t m_FirstSendTime;
+
+	unsigned char *Data() { return reinterpret_cast<unsigned char *>(this + 1); }
 };
+static_assert(sizeof(CNetChunkResend) == 32);
 
 class CNetConnection
 {

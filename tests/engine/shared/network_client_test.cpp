@@ -197,14 +197,24 @@ TEST_F(NetClient, GivesUpOnAServerThatTalksButNeverAcknowledges)
 	EXPECT_STREQ(m_Client.ErrorString(), "Too weak connection (not acked for 10 seconds)");
 }
 
+// The 32 KiB resend buffer takes a 16-byte head, a 32-byte record and the data for each chunk, in steps of 16 bytes.
 TEST_F(NetClient, AFullResendBufferFailsTheSendAndTheConnection)
 {
-	int NumAccepted = 0;
-	while(NumAccepted < 100 && Send(std::string(1000, 'x'), NETSENDFLAG_VITAL) == 0)
-		NumAccepted++;
-	EXPECT_EQ(NumAccepted, 31);
-	EXPECT_EQ(m_Client.State(), CNetClient::STATE_OFFLINE);
-	EXPECT_STREQ(m_Client.ErrorString(), "too weak connection (out of buffer)");
+	const std::string Reason = "too weak connection (out of buffer)";
+	for(const auto &[Size, NumFitting] :
+		{std::pair(1000, 31), std::pair(16, 512), std::pair(9, 512), std::pair(0, 682)})
+	{
+		int NumAccepted = 0;
+		while(NumAccepted < 1000 && Send(std::string(Size, 'x'), NETSENDFLAG_VITAL) == 0)
+			NumAccepted++;
+		EXPECT_EQ(NumAccepted, NumFitting) << Size;
+		EXPECT_EQ(m_Client.State(), CNetClient::STATE_OFFLINE);
+		EXPECT_EQ(m_Client.ErrorString(), Reason);
+		const CTexts Datagrams = Sent();
+		ASSERT_FALSE(Datagrams.empty());
+		EXPECT_EQ(Datagrams.back(), "10 00 00 04 " + ToHex(Reason) + " 00");
+		Connect();
+	}
 }
 
 TEST_F(NetClient, TakesTheCleanedReasonFromAClose)
