@@ -194,10 +194,10 @@ void CControls::ClampMousePos()
 {
 	if(Snap().IsFreeView())
 	{
-		// Not std::clamp: a map can be smaller than its two margins.
+		// Not std::clamp: a map can be smaller than its two margins, and then the far one wins, wherever the mouse is.
 		const auto KeepInside = [](float Pos, int NumTiles) {
-			return Pos < FREE_VIEW_MARGIN ? FREE_VIEW_MARGIN
-										  : std::min(Pos, static_cast<float>(NumTiles) * TILE_SIZE - FREE_VIEW_MARGIN);
+			return std::min(
+				std::max(Pos, FREE_VIEW_MARGIN), static_cast<float>(NumTiles) * TILE_SIZE - FREE_VIEW_MARGIN);
 		};
 		m_MousePos = {
 			KeepInside(m_MousePos.x, Collision()->GetWidth()), KeepInside(m_MousePos.y, Collision()->GetHeight())};

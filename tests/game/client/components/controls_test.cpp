@@ -55,6 +55,22 @@ TEST_F(CControlsTest, TheCameraLeansTowardsTheMouseAndTheFreeViewStartsFromThere
 	EXPECT_EQ(Center, vec2(200, 200));
 }
 
+// On a map of 320 x 160 units the free view's margins of 200 leave no room: the far margin wins.
+TEST_F(CControlsTest, TheFreeViewOfAMapSmallerThanItsMarginsStaysAtTheFarOnes)
+{
+	ASSERT_TRUE(Start() && JoinLayout({"", "    p", "##########", "", ""}));
+	Execute("team -1");
+	RunFor(300);
+	const vec2 &Center = Game().m_pCamera->m_Center;
+	for(const vec2 Move : {vec2(9000, 9000), vec2(-9000, -9000), vec2(9000, -9000), vec2(-9000, 9000)})
+	{
+		Input().MoveMouse(Move.x, Move.y);
+		RunFrames(2);
+		EXPECT_EQ(Game().m_pControls->m_MousePos, vec2(120, -40)) << Move.x << " " << Move.y;
+		EXPECT_EQ(Center, vec2(120, -40));
+	}
+}
+
 TEST_F(CControlsTest, SavedBindingsReadBackTheSame)
 {
 	ASSERT_TRUE(Start());
