@@ -3,12 +3,14 @@
 #include "engine/client/png.h"
 #include "game/tables/content.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -67,12 +69,33 @@ void ExpectSpritesOf(const IMAGE &Image, const CPicture &Picture)
 	}
 }
 
-void ExpectTexture(const CPicture &Picture)
+bool IsSheet(const IMAGE &Image)
+{
+	return std::ranges::any_of(g_pData->m_aSpriteSets, [&](const SPRITESET &Set) { return Set.m_pImage == &Image; });
+}
+
+// The pictures that an image of the content tables stands for: its file, or every skin for the null image.
+std::vector<std::filesystem::path> PicturesOf(const IMAGE &Image)
+{
+	if(&Image != &g_pData->m_aImages[IMAGE_NULL])
+		return {Image.m_pFilename};
+	std::vector<std::filesystem::path> Skins;
+	for(const auto &Entry : std::filesystem::directory_iterator(gs_Data / "skins"))
+		Skins.push_back(Entry.path());
+	return Skins;
+}
+
+// Cells whose sides are powers of two pixels: a cell that isn't whole takes in its neighbour's edge, and one that is a
+// power of two stays whole in the halved texture of a lower texture quality. A picture that is no sheet is one cell.
+void ExpectTexture(const CPicture &Picture, int CellsAcross = 1, int CellsDown = 1)
 {
 	ASSERT_TRUE(Picture.IsDecoded());
 	const auto [Width, Height] = Picture.Size();
-	EXPECT_TRUE(std::has_single_bit<unsigned>(Width) && std::has_single_bit<unsigned>(Height))
-		<< Width << "x" << Height;
+	const auto IsWhole = [](int Pixels, int Cells) {
+		return Pixels % Cells == 0 && std::has_single_bit<unsigned>(Pixels / Cells);
+	};
+	EXPECT_TRUE(IsWhole(Width, CellsAcross) && IsWhole(Height, CellsDown))
+		<< Width << "x" << Height << " pixels for " << CellsAcross << "x" << CellsDown << " cells";
 	EXPECT_TRUE(Picture.ShowsAnything());
 }
 } // namespace
@@ -83,8 +106,22 @@ TEST(Pictures, EveryContentImageHoldsItsSprites)
 	{
 		SCOPED_TRACE(Image.m_pFilename);
 		const CPicture Picture(Image.m_pFilename);
-		ExpectTexture(Picture);
+		ASSERT_TRUE(Picture.IsDecoded());
 		ExpectSpritesOf(Image, Picture);
+		if(!IsSheet(Image)) // a sheet's size is up to its grid, below
+			ExpectTexture(Picture);
+	}
+}
+
+TEST(Pictures, EverySheetIsCutIntoWholeCells)
+{
+	for(const SPRITESET &Set : g_pData->m_aSpriteSets)
+	{
+		for(const std::filesystem::path &Name : PicturesOf(*Set.m_pImage))
+		{
+			SCOPED_TRACE(Name);
+			ExpectTexture(CPicture(Name), Set.m_GridWidth, Set.m_GridHeight);
+		}
 	}
 }
 
