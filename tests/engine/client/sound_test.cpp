@@ -13,6 +13,8 @@
 #include <chrono>
 #include <functional>
 #include <numeric>
+#include <ranges>
+#include <span>
 #include <thread>
 
 using testing::Each;
@@ -316,20 +318,47 @@ TEST_F(Sound, AnswersSilentlyWithoutADevice)
 	EXPECT_EQ(m_pSound->LoadWV("probe.wv"), -1);
 }
 
+// Plays what the other thread has loaded while it goes on loading, then shuts down with it still at work. Each voice
+// must play whole the sound that was loaded under its id: the output adds up to exactly those sounds.
 TEST_F(Sound, CanPlayAndShutDownWhileAnotherThreadLoads)
 {
+	// At master volume 64 they come out as 255 and 510 a voice, so that 64 voices don't clip. The conversion to the
+	// mixing rate makes them twice as long.
+	constexpr int FRAMES = 400, PLAYED_FRAMES = 2 * FRAMES;
+	WriteFile("soft.wv", EncodeWavPack(CValues(FRAMES, 404), 1, 24000));
+	WriteFile("loud.wv", EncodeWavPack(CValues(FRAMES, 808), 1, 24000));
+	g_Config.m_SndVolume = 64;
 	ASSERT_EQ(m_pSound->Init(), 0);
+
+	// The two take the slots in turn, so an odd id holds the loud one.
+	std::vector<int> LoadedIDs;
+	std::atomic<int> LastLoaded = -1;
 	std::atomic<int> NumLoaded = 0;
-	const std::jthread Loader([&](const std::stop_token &Stop) {
+	std::jthread Loader([&](const std::stop_token &Stop) {
 		for(; !Stop.stop_requested(); NumLoaded++)
-			m_pSound->LoadWV("probe.wv");
+		{
+			LoadedIDs.push_back(m_pSound->LoadWV(NumLoaded % 2 ? "loud.wv" : "soft.wv"));
+			LastLoaded = LoadedIDs.back();
+		}
 	});
+	int64_t Expected = 0;
 	for(int i = 0; NumLoaded < 100; i++)
 	{
 		g_Config.m_Debug = i % 2;
 		m_pSound->Update();
 		m_pSound->SetListenerPos(i, 0);
-		m_pSound->PlayAt(0, NumLoaded, 0, 0, 0);
+		const int SampleID = LastLoaded;
+		if(m_pSound->PlayAt(0, SampleID, 0, 0, 0) != -1)
+			Expected += (SampleID % 2 ? 510 : 255) * PLAYED_FRAMES * 2; // both sides
 	}
-	EXPECT_EQ(m_pSound->Shutdown(), 0);
+	PlayOut();
+	m_pSound->Shutdown();
+	Loader.request_stop();
+	Loader.join();
+
+	ASSERT_GE(LoadedIDs.size(), 100u);
+	EXPECT_TRUE(std::ranges::equal(std::span(LoadedIDs).first(100), std::views::iota(0, 100)));
+	EXPECT_GT(Expected, 0);
+	const CValues Heard = Played();
+	EXPECT_EQ(std::accumulate(Heard.begin(), Heard.end(), int64_t(0)), Expected);
 }
