@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 // Every character is a square of 10 units, typed onto a page of rows. A '#' has no glyph.
@@ -251,15 +254,40 @@ TEST_F(TextRender, MeasuringInsideABatchKeepsItsTexture)
 	EXPECT_EQ(Pixel(10, 10), RED);
 }
 
+// A size of no whole pixel draws nothing, and a size beyond every limit is still laid out, at the largest size there
+// is. Text placed far off the screen, or nowhere, shows nothing, and a mapping without pixels gives nothing to
+// measure or draw in.
 TEST_F(TextRender, SurvivesAbsurdSizesAndMappings)
 {
+	const auto Shows = [](const std::vector<CRgb> &Pixels) {
+		return std::ranges::count(Pixels, BLUE) < WIDTH * HEIGHT;
+	};
 	for(const float Value : {0.0f, -5.0f, 1e30f, INFINITY, NAN})
 	{
+		SCOPED_TRACE(Value);
 		m_pGraphics->MapScreen(0, 0, WIDTH, HEIGHT);
+		m_pGraphics->Clear(0, 0, 1);
 		m_pText->Text(nullptr, 0, 0, Value, "AV text", 50);
+		const float Measured = Width("AV text", Value);
+		if(Value > 100)
+		{
+			EXPECT_TRUE(std::isfinite(Measured) && Measured != 0) << Measured;
+		}
+		else
+		{
+			EXPECT_EQ(Measured, 0);
+			EXPECT_FALSE(Shows(Pixels()));
+		}
+
+		m_pGraphics->Clear(0, 0, 1);
 		m_pText->Text(nullptr, Value, Value, 12, "AV text", 20);
+		EXPECT_EQ(Shows(Pixels()), std::abs(Value) < 10);
+
 		m_pGraphics->MapScreen(0, 0, Value, Value);
+		EXPECT_EQ(Width("AV text", 12), 0);
+		m_pGraphics->Clear(0, 0, 1);
 		m_pText->Text(nullptr, 0, 0, 12, "AV text", 50);
+		EXPECT_FALSE(Shows(Pixels()));
 	}
 }
 
