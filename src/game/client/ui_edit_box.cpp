@@ -17,8 +17,30 @@ const char *CUIEditBox::ShownText(const char *pText, bool Hidden)
 {
 	if(!Hidden)
 		return pText;
-	*std::fill_n(m_aStars, std::min(str_length(pText), MAX_STARS), '*') = '\0';
+	*std::fill_n(m_aStars, ShownIndex(pText, Hidden, str_length(pText)), '*') = '\0';
 	return m_aStars;
+}
+
+int CUIEditBox::ShownIndex(const char *pText, bool Hidden, int Index) const
+{
+	if(!Hidden)
+		return Index;
+	if(m_Stars == EStars::PER_BYTE)
+		return std::min(Index, MAX_STARS);
+	int Characters = 0;
+	for(int i = 0; i < Index && pText[i] != '\0'; i = str_utf8_forward(pText, i))
+		Characters++;
+	return std::min(Characters, MAX_STARS);
+}
+
+int CUIEditBox::TextIndex(const char *pText, bool Hidden, int ShownIndex) const
+{
+	if(!Hidden || m_Stars == EStars::PER_BYTE)
+		return ShownIndex;
+	int Index = 0;
+	for(int Star = 0; Star < ShownIndex && pText[Index] != '\0'; Star++)
+		Index = str_utf8_forward(pText, Index);
+	return Index;
 }
 
 void CUIEditBox::SetCaret(const char *pText, int Index)
@@ -33,21 +55,26 @@ void CUIEditBox::StepCaret(const char *pText, int Direction)
 	m_Caret = Direction < 0 ? str_utf8_rewind(pText, m_Caret) : str_utf8_forward(pText, m_Caret);
 }
 
-void CUIEditBox::PlaceCaret(ITextRender *pTextRender, const char *pShown, float FontSize, float Distance)
+void CUIEditBox::PlaceCaret(ITextRender *pTextRender, const char *pText, bool Hidden, float FontSize, float Distance)
 {
 	constexpr float CLICK_BIAS = 10.0f; // allows for the field's margin, and favours the gap before a character
-	for(m_Caret = 0; pShown[m_Caret] != '\0';)
+	const char *pShown = ShownText(pText, Hidden);
+	int Caret = 0;
+	while(pShown[Caret] != '\0')
 	{
-		const int Next = str_utf8_forward(pShown, m_Caret);
+		const int Next = str_utf8_forward(pShown, Caret);
 		if(pTextRender->TextWidth(nullptr, FontSize, pShown, Next) + CLICK_BIAS > Distance)
-			return;
-		m_Caret = Next;
+			break;
+		Caret = Next;
 	}
+	m_Caret = TextIndex(pText, Hidden, Caret);
 }
 
-float CUIEditBox::CaretOffset(ITextRender *pTextRender, const char *pShown, float FontSize) const
+float CUIEditBox::CaretOffset(ITextRender *pTextRender, const char *pText, bool Hidden, float FontSize)
 {
-	return pTextRender->TextWidth(nullptr, FontSize, pShown, std::min(m_Caret, str_length(pShown)));
+	const char *pShown = ShownText(pText, Hidden);
+	const int Caret = std::min(ShownIndex(pText, Hidden, m_Caret), str_length(pShown));
+	return pTextRender->TextWidth(nullptr, FontSize, pShown, Caret);
 }
 
 bool CUIEditBox::Type(std::span<const IInput::CEvent> Events, char *pText, int TextSize)

@@ -41,7 +41,7 @@ static constexpr const char *COLOR_TOOLTIP =
 
 // There is one editor, and only one of its bars is dragged and one of its boxes typed into at a time.
 static CUIScrollbar gs_Scrollbar;
-static CUIEditBox gs_EditBox;
+static CUIEditBox gs_EditBox(CUIEditBox::EStars::PER_CHARACTER);
 
 static float TextSize(float Size)
 {
@@ -219,7 +219,7 @@ bool CEditor::DoEditBox(void *pID, const CUIRect *pRect, char *pStr, unsigned St
 	{
 		m_pEditBoxWithKeyboard = pID;
 		if(UI()->MouseButton(CUI::BUTTON_LEFT) && UI()->MouseInside(*pRect))
-			gs_EditBox.PlaceCaret(TextRender(), gs_EditBox.ShownText(pStr, Hidden), Size, UI()->MouseX() - pRect->x);
+			gs_EditBox.PlaceCaret(TextRender(), pStr, Hidden, Size, UI()->MouseX() - pRect->x);
 		const std::span<const IInput::CEvent> Events(Input()->m_aInputEvents, Input()->m_NumEvents);
 		Changed = gs_EditBox.Type(Events, pStr, TextBufferSize);
 	}
@@ -229,7 +229,7 @@ bool CEditor::DoEditBox(void *pID, const CUIRect *pRect, char *pStr, unsigned St
 	if(JustActivated)
 	{
 		m_pEditBoxWithKeyboard = pID;
-		gs_EditBox.PlaceCaret(TextRender(), gs_EditBox.ShownText(pStr, Hidden), Size, UI()->MouseX() - pRect->x);
+		gs_EditBox.PlaceCaret(TextRender(), pStr, Hidden, Size, UI()->MouseX() - pRect->x);
 	}
 
 	RenderTools()->DrawUIRect(*pRect, VALUE_BOX_COLOR, CORNER_ALL, BUTTON_ROUNDING);
@@ -243,7 +243,7 @@ bool CEditor::DoEditBox(void *pID, const CUIRect *pRect, char *pStr, unsigned St
 	if(CUIEditBox::HasFocus(UI(), pID) && !JustActivated)
 	{
 		const float CaretX =
-			pRect->x + CARET_MARGIN * CUI::Scale() + gs_EditBox.CaretOffset(TextRender(), pShown, Size);
+			pRect->x + CARET_MARGIN * CUI::Scale() + gs_EditBox.CaretOffset(TextRender(), pStr, Hidden, Size);
 		TextRender()->TextLeft(CaretX, TextY - CUI::TextRise(Size), Size * CARET_SCALE, "|");
 	}
 	return Changed;

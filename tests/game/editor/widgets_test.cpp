@@ -112,6 +112,35 @@ TEST_F(CEditorWidgetTest, HiddenEditBoxShowsStarsAndPlacesTheCaretByThem)
 	EXPECT_NEAR(pCaret->m_Bounds.m_Min.x, Rect.x + 2.0f + StarWidth, 1.0f);
 }
 
+// Unlike the menus' boxes, which show a star for each byte.
+TEST_F(CEditorWidgetTest, HiddenEditBoxShowsAStarForEachCharacterAndTypesBetweenCharacters)
+{
+	static int s_Box;
+	char aText[32] = "pässwörd";
+	const CUIRect Rect = {100.0f, 100.0f, 200.0f, 14.0f};
+	const auto Box = [&] { Editor().DoEditBox(&s_Box, &Rect, aText, sizeof(aText), 10.0f, true); };
+	const float StarWidth = Editor().TextRender()->Width(10.0f, "*");
+	// Halfway into the third star, with the click's allowance of 10: the caret goes behind the second character.
+	const vec2 Click(Rect.x + 10.0f + 2.5f * StarWidth, Rect.y + 7.0f);
+	for(const bool Held : {false, true, false, false})
+	{
+		UiFrame(Click, Held);
+		Box();
+	}
+	EXPECT_TRUE(TextRender().Shows("********"));
+
+	Input().Type("X");
+	Input().Update();
+	UiFrame(Click, false);
+	Box();
+	Input().ClearEvents();
+	EXPECT_STREQ(aText, "päXsswörd");
+	EXPECT_TRUE(TextRender().Shows("*********"));
+	const CDrawnText *pCaret = TextRender().Find("|");
+	ASSERT_NE(pCaret, nullptr);
+	EXPECT_NEAR(pCaret->m_Bounds.m_Min.x, Rect.x + 2.0f + 3 * StarWidth, 1.0f);
+}
+
 TEST_F(CEditorWidgetTest, PropertyRowsReportTheChangedRowAndLeaveTheRangeToTheCaller)
 {
 	static int s_aIDs[4];

@@ -63,7 +63,7 @@ bool CMenuWidgets::DragCaret(const CUIRect &Rect, const char *pText, bool Hidden
 	{
 		m_Focus.m_DoScroll = true;
 		m_Focus.m_ScrollStart = Mouse;
-		Logic.PlaceCaret(TextRender(), Logic.ShownText(pText, Hidden), FontSize, Mouse - Rect.x + m_Focus.m_Offset);
+		Logic.PlaceCaret(TextRender(), pText, Hidden, FontSize, Mouse - Rect.x + m_Focus.m_Offset);
 	}
 	else if(m_Focus.m_DoScroll)
 	{
@@ -80,22 +80,24 @@ bool CMenuWidgets::DragCaret(const CUIRect &Rect, const char *pText, bool Hidden
 }
 
 // Moves by at least a third of the box, so that some text is seen beyond the caret, but never past the text's ends.
-void CMenuWidgets::ScrollToCaret(const char *pShown, float FontSize, float Width)
+void CMenuWidgets::ScrollToCaret(const char *pText, bool Hidden, float FontSize, float Width)
 {
-	const float Caret = m_Focus.m_Logic.CaretOffset(TextRender(), pShown, FontSize);
+	const float Caret = m_Focus.m_Logic.CaretOffset(TextRender(), pText, Hidden, FontSize);
+	const float TextWidth = TextRender()->Width(FontSize, m_Focus.m_Logic.ShownText(pText, Hidden));
 	float &Offset = m_Focus.m_Offset;
 	if(Caret - Offset > Width)
-		Offset = std::min(std::max(Offset + Width / 3, Caret - Width), TextRender()->Width(FontSize, pShown) - Width);
+		Offset = std::min(std::max(Offset + Width / 3, Caret - Width), TextWidth - Width);
 	else if(Caret < Offset)
 		Offset = std::max(std::min(Offset - Width / 3, Caret), 0.0f);
 }
 
-void CMenuWidgets::DrawCaret(const CUIRect &TextArea, const char *pShown, float FontSize)
+void CMenuWidgets::DrawCaret(const CUIRect &TextArea, const char *pText, bool Hidden, float FontSize)
 {
 	if(2 * time_get() / time_freq() % 2 == 0)
 		return;
 	CUIRect Caret = TextArea;
-	Caret.x += m_Focus.m_Logic.CaretOffset(TextRender(), pShown, FontSize) - TextRender()->Width(FontSize, "|") / 2;
+	Caret.x +=
+		m_Focus.m_Logic.CaretOffset(TextRender(), pText, Hidden, FontSize) - TextRender()->Width(FontSize, "|") / 2;
 	UI()->DoLabel(Caret, "|", FontSize, ALIGN_LEFT);
 }
 
@@ -116,7 +118,7 @@ bool CMenuWidgets::DoEditBox(
 	CUIRect TextArea = Rect.Inset(2.0f);
 	TextArea.y += (TextArea.h - FontSize) / 2;
 	if(Editing && (Dragged || !InputEvents().empty()))
-		ScrollToCaret(pShown, FontSize, TextArea.w);
+		ScrollToCaret(Text.data(), Hidden, FontSize, TextArea.w);
 	if(HasFocus)
 		TextArea.x -= m_Focus.m_Offset;
 
@@ -124,7 +126,7 @@ bool CMenuWidgets::DoEditBox(
 	UI()->ClipEnable(Rect);
 	UI()->DoLabel(TextArea, pShown, FontSize, ALIGN_LEFT);
 	if(Editing)
-		DrawCaret(TextArea, pShown, FontSize);
+		DrawCaret(TextArea, Text.data(), Hidden, FontSize);
 	UI()->ClipDisable();
 	return Changed;
 }

@@ -161,8 +161,8 @@ private:
 	void ButtonFace(const void *pID, const char *pText, const CUIRect &Rect, float Margin);
 	int DoButton_CheckBox_Common(const void *pID, const char *pText, const char *pBoxText, const CUIRect &Rect);
 	bool DragCaret(const CUIRect &Rect, const char *pText, bool Hidden, float FontSize);
-	void ScrollToCaret(const char *pShown, float FontSize, float Width);
-	void DrawCaret(const CUIRect &TextArea, const char *pShown, float FontSize);
+	void ScrollToCaret(const char *pText, bool Hidden, float FontSize, float Width);
+	void DrawCaret(const CUIRect &TextArea, const char *pText, bool Hidden, float FontSize);
 
 	IInput::CEvent m_aInputEvents[IInput::MAX_EVENTS];
 	int m_NumInputEvents = 0;

@@ -123,6 +123,15 @@ TEST_F(Menus, EmptyListsAndVanishedEntriesTakeKeysAndClicks)
 	EXPECT_TRUE(Shows("Reset to defaults"));
 }
 
+// Unlike the editor's fields, which show a star for each character.
+TEST_F(Menus, AHiddenFieldShowsAStarForEachByte)
+{
+	Execute("cl_api_token pä");
+	ASSERT_TRUE(Click("Settings") && Click("Race"));
+	EXPECT_TRUE(Shows("Api token:"));
+	EXPECT_TRUE(Shows("***")) << testing::PrintToString(TextRender().Shown());
+}
+
 TEST(DownloadMeter, KeepsASpeedAboveNothingAndATimeLeftThatIsANumber)
 {
 	CFakeClock Clock;
