@@ -189,6 +189,7 @@ public:
 	void UiDoPopupMenu();
 	// How many popups are open.
 	static int NumPopups();
+	bool MouseOverPopup();
 
 	// The map view.
 	void DoMapEditor(CUIRect View, CUIRect Toolbar);

@@ -7,6 +7,8 @@
 #include "engine/input.h"
 #include "engine/keys.h"
 
+#include <algorithm>
+
 namespace
 {
 struct CUIPopup
@@ -34,6 +36,13 @@ static constexpr float CONTENT_MARGIN = 4.0f;
 int CEditor::NumPopups()
 {
 	return g_UiNumPopups;
+}
+
+bool CEditor::MouseOverPopup()
+{
+	return std::any_of(s_UiPopups, s_UiPopups + g_UiNumPopups, [&](const CUIPopup &Popup) {
+		return UI()->MouseInside({Popup.m_X, Popup.m_Y, Popup.m_W, Popup.m_H});
+	});
 }
 
 // Closing always takes the topmost popup off the stack, and an empty stack stays empty.

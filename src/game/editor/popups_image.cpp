@@ -2,6 +2,10 @@
 // through two values that the property row reads.
 #include "game/editor/editor.h"
 
+#include "engine/input.h"
+#include "engine/keys.h"
+#include "game/client/scrolled_rows.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -18,17 +22,22 @@ constexpr float SELECT_POPUP_HEIGHT = 300.0f;
 constexpr float SELECT_LIST_WIDTH = 80.0f;
 constexpr float SELECT_ROW_GAP = 2.0f;
 constexpr float SELECT_PREVIEW_MARGIN = 10.0f;
+constexpr int SELECT_ROWS_PER_NOTCH = 3; // of the mouse wheel
+constexpr float FIT_TOLERANCE = 0.01f; // rounding must not hide a row that stands on the list's edge
 } // namespace
 
 // The image chosen in the popup, NO_CHOICE until the user chooses, and the choice that the popup shows as current.
 int g_SelectImageSelected = NO_CHOICE;
 int g_SelectImageCurrent = NO_CHOICE;
+// How far the list is scrolled, from 0 at its top to 1 at its end.
+static float gs_SelectImageScroll = 0.0f;
 
 void PopupSelectImageInvoke(CEditor *pEditor, int Current, float x, float y)
 {
 	static int s_PopupID = 0;
 	g_SelectImageSelected = NO_CHOICE;
 	g_SelectImageCurrent = Current;
+	gs_SelectImageScroll = 0.0f;
 	pEditor->UiInvokePopupMenu(&s_PopupID, 0, x, y, SELECT_POPUP_WIDTH, SELECT_POPUP_HEIGHT, CEditor::PopupSelectImage);
 }
 
@@ -40,22 +49,39 @@ int PopupSelectImageResult()
 	return g_SelectImageCurrent;
 }
 
+// Whether a row lies wholly inside the list.
+static bool Fits(const CUIRect &Row, const CUIRect &List)
+{
+	return Row.y >= List.y - FIT_TOLERANCE && Row.y + Row.h <= List.y + List.h + FIT_TOLERANCE;
+}
+
 int CEditor::PopupSelectImage(CEditor *pEditor, CUIRect View)
 {
 	const auto &Images = pEditor->m_Map.m_Images;
-	CUIRect List = View.CutLeft(SELECT_LIST_WIDTH);
+	const bool MouseOver = pEditor->UI()->MouseInside(View);
+	const CUIRect List = View.CutLeft(SELECT_LIST_WIDTH);
 	View.Margin(SELECT_PREVIEW_MARGIN, &View);
+
+	// The wheel moves the list by whole rows while the mouse is over the popup.
+	const float RowHeight = (BUTTON_HEIGHT + SELECT_ROW_GAP) * CUIRect::Scale();
+	const int NumRows = Images.size() + 1; // "None" and the images
+	CScrolledRows Rows(List, RowHeight, NumRows, gs_SelectImageScroll);
+	if(MouseOver && pEditor->Input()->KeyPresses(KEY_MOUSEWHEELUP))
+		Rows.ScrollBy(-SELECT_ROWS_PER_NOTCH);
+	if(MouseOver && pEditor->Input()->KeyPresses(KEY_MOUSEWHEELDOWN))
+		Rows.ScrollBy(SELECT_ROWS_PER_NOTCH);
+	gs_SelectImageScroll = Rows.ScrollValue();
 
 	// The preview follows the mouse over the list, and otherwise shows the current choice.
 	int Shown = g_SelectImageCurrent;
 	static int s_NoneButton = 0;
 	for(int i = NO_IMAGE; i < Images.size(); i++)
 	{
-		// Rows that don't fit would stand outside the popup, where a click closes it.
-		if(List.h < BUTTON_HEIGHT * CUIRect::Scale())
-			break;
-		const CUIRect Row = List.CutTop(BUTTON_HEIGHT);
-		List.CutTop(SELECT_ROW_GAP);
+		// Rows that are scrolled away, or that don't fit below the others, would stand over the popup's frame or
+		// outside the popup, where a click closes it.
+		const CUIRect Row = Rows.RowRect(i - NO_IMAGE).CutTop(BUTTON_HEIGHT);
+		if(!Fits(Row, List))
+			continue;
 		if(pEditor->UI()->MouseInside(Row))
 			Shown = i;
 		const void *pID = i == NO_IMAGE ? static_cast<const void *>(&s_NoneButton) : Images[i]->m_aName;

@@ -85,16 +85,28 @@ TEST_F(CImagePopupTest, ALayersImageIsChosenFromTheListAndPreviewedUnderTheMouse
 	EXPECT_EQ(pTiles->m_Image, -1);
 }
 
-TEST_F(CImagePopupTest, TheListStopsAtTheBottomOfThePopup)
+TEST_F(CImagePopupTest, TheWheelScrollsTheListToEveryImage)
 {
-	for(int i = 0; i < 30; i++)
+	// With the fixture's two, 25 images: 300 units hold the frame and the rows "None", "meadow", "missing" and 17 more.
+	for(int i = 0; i < 23; i++)
 		AddImage(("picture" + std::to_string(i)).c_str());
-	Add<CLayerTiles>(Map().m_pGameGroup, 2, 2);
+	CLayerTiles *pTiles = Add<CLayerTiles>(Map().m_pGameGroup, 2, 2);
 	Settle();
 	RightClickOn("#1 Tiles ");
 	ClickAt(InRowOf("Image", "None"));
-
-	// 300 units hold the frame and the rows "None", "meadow", "missing" and 17 more.
 	EXPECT_TRUE(Shows("picture16"));
 	EXPECT_FALSE(Shows("picture17"));
+
+	// Three rows a notch, and no further than the last row.
+	const int ZoomLevel = Editor().m_ZoomLevel;
+	MoveTo(WhereIs("picture16"));
+	Input().TurnWheel(-3);
+	PlayInput();
+	EXPECT_EQ(Editor().m_ZoomLevel, ZoomLevel) << "the wheel scrolls the list, not the map";
+	EXPECT_FALSE(Shows("picture2"));
+	EXPECT_TRUE(Shows("picture3"));
+
+	ClickOn("picture22");
+	EXPECT_EQ(pTiles->m_Image, 24);
+	EXPECT_EQ(CEditor::NumPopups(), 2);
 }

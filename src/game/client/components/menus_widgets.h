@@ -4,7 +4,7 @@
 
 #include "base/color.h"
 #include "game/client/component.h"
-#include "game/client/components/scrolled_rows.h"
+#include "game/client/scrolled_rows.h"
 #include "game/client/ui_edit_box.h"
 #include "game/client/ui_scrollbar.h"
 #include "game/localization.h"

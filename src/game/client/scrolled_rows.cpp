@@ -1,4 +1,4 @@
-#include "game/client/components/scrolled_rows.h"
+#include "game/client/scrolled_rows.h"
 
 #include "base/math.h"
 

@@ -1,5 +1,5 @@
-// The geometry of a menu list in one frame: rows of equal height that are moved behind a view by a scroll value from
-// 0 to 1. When all the rows fit, the value stays 0.
+// The geometry of a list of the menus or the editor in one frame: rows of equal height that are moved behind a view by
+// a scroll value from 0 to 1. When all the rows fit, the value stays 0.
 #pragma once
 
 #include "game/client/ui.h"
