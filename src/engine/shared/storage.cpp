@@ -14,18 +14,26 @@ static constexpr const char *SAVE_FOLDERS[] = {
 using CPath = char[IStorage::MAX_PATH_LENGTH];
 
 // Fails when the result had to be cut.
-static bool JoinPath(CPath &aResult, const char *pDirectory, const char *pName)
+template<int Size>
+static bool JoinPath(char (&aResult)[Size], const char *pDirectory, const char *pName)
 {
-	return str_format(aResult, sizeof(aResult), "%s/%s", pDirectory, pName) < IStorage::MAX_PATH_LENGTH;
+	return str_format(aResult, Size, "%s/%s", pDirectory, pName) < Size;
 }
 
-// Fails when the program was started without a directory in its name.
-static bool PathBesideProgram(CPath &aResult, const char *pProgram, const char *pName)
+// The program's folder is its name up to the last separator. There is none when the program was started without a
+// folder in its name, or when the folder alone would not fit a path, however long the rest of the name.
+static bool ProgramDir(CPath &aResult, const char *pProgram)
 {
-	CPath aDirectory;
-	str_copy(aDirectory, pProgram);
-	return str_length(pProgram) < IStorage::MAX_PATH_LENGTH && fs_parent_dir(aDirectory) == 0 &&
-		JoinPath(aResult, aDirectory, pName);
+	int Separator = -1;
+	for(int i = 0; pProgram[i]; i++)
+	{
+		if(pProgram[i] == '/' || pProgram[i] == '\\')
+			Separator = i;
+	}
+	if(Separator < 0 || Separator >= IStorage::MAX_PATH_LENGTH)
+		return false;
+	str_copy(aResult, pProgram, Separator + 1);
+	return true;
 }
 
 namespace
@@ -160,7 +168,8 @@ private:
 
 	bool TryDataDir(const char *pDirectory)
 	{
-		CPath aLandmark;
+		// Only looked at, so it may be longer than a path: the directory itself may take a whole one.
+		char aLandmark[IStorage::MAX_PATH_LENGTH + sizeof("/mapres")];
 		if(!JoinPath(aLandmark, pDirectory, "mapres") || !fs_is_dir(aLandmark))
 			return false;
 		str_copy(m_aDataDir, pDirectory);
@@ -169,8 +178,10 @@ private:
 
 	bool FindDataDir(const char *pProgram)
 	{
-		CPath aBesideProgram;
-		if(TryDataDir("data") || (PathBesideProgram(aBesideProgram, pProgram, "data") && TryDataDir(aBesideProgram)))
+		CPath aProgramDir, aBesideProgram;
+		if(TryDataDir("data") ||
+			(ProgramDir(aProgramDir, pProgram) && JoinPath(aBesideProgram, aProgramDir, "data") &&
+				TryDataDir(aBesideProgram)))
 			return true;
 		for(const char *pDirectory : INSTALLED_DATA_DIRS)
 		{
@@ -186,9 +197,10 @@ private:
 		static constexpr char COMMAND[] = "add_path ";
 		static constexpr int COMMAND_LENGTH = sizeof(COMMAND) - 1;
 
-		CPath aBesideProgram;
+		CPath aProgramDir;
+		char aBesideProgram[IStorage::MAX_PATH_LENGTH + sizeof("/storage.cfg")]; // only opened, so it may be longer
 		io_ptr pFile(io_open("storage.cfg", IO_READ));
-		if(!pFile && PathBesideProgram(aBesideProgram, pProgram, "storage.cfg"))
+		if(!pFile && ProgramDir(aProgramDir, pProgram) && JoinPath(aBesideProgram, aProgramDir, "storage.cfg"))
 			pFile.reset(io_open(aBesideProgram, IO_READ));
 		if(!pFile)
 		{

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace
 {
@@ -27,6 +28,12 @@ std::vector<std::string> Paths(const std::unique_ptr<IStorage> &pStorage)
 	for(int i = 0; pStorage->GetFullName("", i, aPath, sizeof(aPath)); i++)
 		Result.push_back(aPath);
 	return Result;
+}
+
+// The folder "pad/bin", written with as many separators in between as it takes to reach that length.
+std::string PaddedFolder(size_t Length)
+{
+	return "pad" + std::string(Length - 6, '/') + "bin";
 }
 
 class StorageTest : public testing::Test
@@ -97,6 +104,31 @@ TEST(StorageSetUp, ThePathListComesFromTheWorkingDirectoryOrFromBesideTheProgram
 	WriteFile("storage.cfg", "nothing of use\n");
 	EXPECT_EQ(Paths(Create("")).front(), SandboxDir() + "/.vellorium/");
 	EXPECT_TRUE(Log.Has("no paths found in storage.cfg"));
+}
+
+TEST(StorageSetUp, LooksBesideTheProgramOnlyWhenItsFolderFitsAPath)
+{
+	WriteFile("pad/bin/data/mapres/grass.png", "");
+	WriteFile("pad/bin/storage.cfg", "add_path $DATADIR\nadd_path $CURRENTDIR\n");
+	const std::vector<std::string> Standard = {SandboxDir() + "/.vellorium/", ""};
+	const struct
+	{
+		std::string m_Program;
+		std::vector<std::string> m_Paths;
+	} aCases[] = {
+		{PaddedFolder(505) + "/vellorium", {PaddedFolder(505) + "/data/", ""}},
+		// The data directory's name would not fit, but "storage.cfg" is still read.
+		{PaddedFolder(511) + "/vellorium", {""}},
+		{PaddedFolder(512) + "/vellorium", Standard},
+		{"pad/bin/" + std::string(600, 'v'), {"pad/bin/data/", ""}},
+		{"pad/bin\\vellorium", {"pad/bin/data/", ""}},
+		{"vellorium", Standard},
+	};
+	for(const auto &Case : aCases)
+	{
+		EXPECT_THAT(Paths(Create(Case.m_Program.c_str())), ElementsAreArray(Case.m_Paths))
+			<< "last separator at " << Case.m_Program.find_last_of("/\\");
+	}
 }
 
 TEST_F(StorageTest, ReadsFromTheChosenPathsAndWritesToTheFirst)
