@@ -43,3 +43,13 @@ TEST(RealEngine, DownloadsRecordsPlaysBackAndSavesItsSettings)
 	EXPECT_TRUE(Client.Quit());
 	EXPECT_THAT(ReadFile(SavePath("settings.cfg")), HasSubstr("ui_server_address \"" + Server.AddressText() + "\""));
 }
+
+TEST(RealEngine, QuitsWhileAHostLookupHangs)
+{
+	CClientProcess Client;
+	Client.m_Executable = BUILD_DIR "/vellorium-hung-lookup";
+	ASSERT_TRUE(Client.Start({"player_clan kept"}));
+	ASSERT_TRUE(Client.WaitForLog("hangs"));
+	EXPECT_TRUE(Client.Quit());
+	EXPECT_THAT(ReadFile(SavePath("settings.cfg")), HasSubstr("player_clan \"kept\""));
+}

@@ -6,18 +6,16 @@
 #include "engine/sound.h"
 #include "engine/text_render.h"
 
-#include <memory>
+// What main makes is never deleted, so that the end of the program waits for nothing: the worker thread may be in the
+// middle of a host lookup that takes long or never returns, and the objects it writes to must outlive it. Kept here,
+// they stay reachable to the very end, and the leak checker does not count them as lost.
+static CApplication *gs_pApplication = nullptr;
+static CApplication::CParts gs_Parts;
 
 int main(int argc, char **argv)
 {
-	// Each may use those above it to the very end, since they are destroyed in reverse.
-	const auto pApplication = std::make_unique<CApplication>(argc, argv);
-	const std::unique_ptr<IEngineGraphics> pGraphics(CreateEngineGraphics());
-	const std::unique_ptr<IEngineSound> pSound(CreateEngineSound());
-	const std::unique_ptr<IEngineInput> pInput(CreateEngineInput());
-	const std::unique_ptr<IEngineTextRender> pTextRender(CreateEngineTextRender());
-	const std::unique_ptr<IEditor> pEditor(CreateEditor());
-
-	return pApplication->Run(
-		{pGraphics.get(), pSound.get(), pInput.get(), pTextRender.get(), pEditor.get(), CreateGameClient()});
+	gs_pApplication = new CApplication(argc, argv);
+	gs_Parts = {CreateEngineGraphics().release(), CreateEngineSound().release(), CreateEngineInput().release(),
+		CreateEngineTextRender().release(), CreateEditor().release(), CreateGameClient()};
+	return gs_pApplication->Run(gs_Parts);
 }
