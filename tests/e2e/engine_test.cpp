@@ -49,7 +49,7 @@ TEST(RealEngine, QuitsWhileAHostLookupHangs)
 	CClientProcess Client;
 	Client.m_Executable = BUILD_DIR "/vellorium-hung-lookup";
 	ASSERT_TRUE(Client.Start({"player_clan kept"}));
-	ASSERT_TRUE(Client.WaitForLog("hangs"));
+	ASSERT_TRUE(Client.WaitForLog("' hangs"));
 	EXPECT_TRUE(Client.Quit());
 	EXPECT_THAT(ReadFile(SavePath("settings.cfg")), HasSubstr("player_clan \"kept\""));
 }
