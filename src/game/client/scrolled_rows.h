@@ -12,6 +12,8 @@ public:
 
 	const CUIRect &View() const { return m_View; }
 	float ScrollValue() const { return m_ScrollValue; }
+	// Whether some rows do not fit, so that there is something to scroll.
+	bool Scrolls() const { return m_NumHiddenRows > 0; }
 
 	void ScrollTo(float ScrollValue);
 	// Downwards for a positive number.

@@ -54,6 +54,8 @@ CColor UnpackColor(int Packed);
 void PopupSelectImageInvoke(CEditor *pEditor, int Current, float x, float y);
 // The chosen image index once (-1 for none), else -100.
 int PopupSelectImageResult();
+// Whether the mouse wheel is the image choice's, to scroll its list, rather than the map's, to zoom it.
+bool PopupSelectImageTakesWheel(CEditor *pEditor);
 void PopupSelectGametileOpInvoke(CEditor *pEditor, float x, float y);
 // The chosen operation once, else -1.
 int PopupSelectGameTileOpResult();
@@ -189,7 +191,8 @@ public:
 	void UiDoPopupMenu();
 	// How many popups are open.
 	static int NumPopups();
-	bool MouseOverPopup();
+	// Whether a popup with this body is open.
+	static bool IsPopupOpen(FPopupFunc pfnFunc);
 
 	// The map view.
 	void DoMapEditor(CUIRect View, CUIRect Toolbar);

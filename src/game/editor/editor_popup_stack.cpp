@@ -38,11 +38,10 @@ int CEditor::NumPopups()
 	return g_UiNumPopups;
 }
 
-bool CEditor::MouseOverPopup()
+bool CEditor::IsPopupOpen(FPopupFunc pfnFunc)
 {
-	return std::any_of(s_UiPopups, s_UiPopups + g_UiNumPopups, [&](const CUIPopup &Popup) {
-		return UI()->MouseInside({Popup.m_X, Popup.m_Y, Popup.m_W, Popup.m_H});
-	});
+	return std::any_of(
+		s_UiPopups, s_UiPopups + g_UiNumPopups, [&](const CUIPopup &Popup) { return Popup.m_pfnFunc == pfnFunc; });
 }
 
 // Closing always takes the topmost popup off the stack, and an empty stack stays empty.

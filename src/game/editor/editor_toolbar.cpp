@@ -134,10 +134,10 @@ static void DoAnimationSpeedButtons(CEditor *pEditor, CUIRect *pRow)
 		pEditor->m_AnimateSpeed -= ANIMATION_SPEED_STEP;
 }
 
-// While the dialog is open the wheel belongs to its list, and over a popup to the popup.
+// While the dialog is open the wheel belongs to its list, and over a list of images that scrolls to that list.
 static void ZoomWithWheel(CEditor *pEditor)
 {
-	if(pEditor->m_Dialog == CEditor::DIALOG_NONE && !pEditor->MouseOverPopup())
+	if(pEditor->m_Dialog == CEditor::DIALOG_NONE && !PopupSelectImageTakesWheel(pEditor))
 	{
 		if(pEditor->Input()->KeyPresses(KEY_MOUSEWHEELUP))
 			pEditor->m_ZoomLevel -= WHEEL_ZOOM_STEP;

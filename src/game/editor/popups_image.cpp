@@ -31,6 +31,9 @@ int g_SelectImageSelected = NO_CHOICE;
 int g_SelectImageCurrent = NO_CHOICE;
 // How far the list is scrolled, from 0 at its top to 1 at its end.
 static float gs_SelectImageScroll = 0.0f;
+// Where the wheel scrolls the list, as it was last drawn, and whether there was anything to scroll.
+static CUIRect gs_SelectImageWheelArea = {};
+static bool gs_SelectImageListScrolls = false;
 
 void PopupSelectImageInvoke(CEditor *pEditor, int Current, float x, float y)
 {
@@ -38,6 +41,7 @@ void PopupSelectImageInvoke(CEditor *pEditor, int Current, float x, float y)
 	g_SelectImageSelected = NO_CHOICE;
 	g_SelectImageCurrent = Current;
 	gs_SelectImageScroll = 0.0f;
+	gs_SelectImageListScrolls = false;
 	pEditor->UiInvokePopupMenu(&s_PopupID, 0, x, y, SELECT_POPUP_WIDTH, SELECT_POPUP_HEIGHT, CEditor::PopupSelectImage);
 }
 
@@ -49,6 +53,13 @@ int PopupSelectImageResult()
 	return g_SelectImageCurrent;
 }
 
+bool PopupSelectImageTakesWheel(CEditor *pEditor)
+{
+	// The popup is drawn after the map view has zoomed, so this is where it was in the frame before.
+	return CEditor::IsPopupOpen(CEditor::PopupSelectImage) && gs_SelectImageListScrolls &&
+		pEditor->UI()->MouseInside(gs_SelectImageWheelArea);
+}
+
 // Whether a row lies wholly inside the list.
 static bool Fits(const CUIRect &Row, const CUIRect &List)
 {
@@ -58,6 +69,7 @@ static bool Fits(const CUIRect &Row, const CUIRect &List)
 int CEditor::PopupSelectImage(CEditor *pEditor, CUIRect View)
 {
 	const auto &Images = pEditor->m_Map.m_Images;
+	const CUIRect WheelArea = View;
 	const bool MouseOver = pEditor->UI()->MouseInside(View);
 	const CUIRect List = View.CutLeft(SELECT_LIST_WIDTH);
 	View.Margin(SELECT_PREVIEW_MARGIN, &View);
@@ -71,6 +83,8 @@ int CEditor::PopupSelectImage(CEditor *pEditor, CUIRect View)
 	if(MouseOver && pEditor->Input()->KeyPresses(KEY_MOUSEWHEELDOWN))
 		Rows.ScrollBy(SELECT_ROWS_PER_NOTCH);
 	gs_SelectImageScroll = Rows.ScrollValue();
+	gs_SelectImageWheelArea = WheelArea;
+	gs_SelectImageListScrolls = Rows.Scrolls();
 
 	// The preview follows the mouse over the list, and otherwise shows the current choice.
 	int Shown = g_SelectImageCurrent;

@@ -75,6 +75,11 @@ TEST_F(CImagePopupTest, ALayersImageIsChosenFromTheListAndPreviewedUnderTheMouse
 
 	MoveTo(WhereIs("meadow"));
 	EXPECT_FALSE(QuadsWith(Image(0).m_TexID).empty());
+	// The whole list fits, so the wheel is the map's as everywhere else.
+	const int ZoomLevel = Editor().m_ZoomLevel;
+	Input().TurnWheel(1);
+	PlayInput();
+	EXPECT_EQ(Editor().m_ZoomLevel, ZoomLevel - 20);
 	Input().Tap(KEY_MOUSE1);
 	PlayInput();
 	EXPECT_EQ(pTiles->m_Image, 0);
