@@ -21,7 +21,8 @@ struct CNetChunkResend
 	int m_Flags;
 	int m_DataSize;
 	int m_Sequence;
-	int64_t m_LastSendTime;
+	// Aligned so that the record takes 32 bytes on every target, as it did on 32-bit ones with a pointer to its data.
+	alignas(8) int64_t m_LastSendTime;
 	int64_t m_FirstSendTime;
 
 	unsigned char *Data() { return reinterpret_cast<unsigned char *>(this + 1); }
