@@ -352,7 +352,7 @@ TEST_F(Sound, CanPlayAndShutDownWhileAnotherThreadLoads)
 			Expected += (SampleID % 2 ? 510 : 255) * PLAYED_FRAMES * 2; // both sides
 	}
 	PlayOut();
-	m_pSound->Shutdown();
+	EXPECT_EQ(m_pSound->Shutdown(), 0);
 	Loader.request_stop();
 	Loader.join();
 
