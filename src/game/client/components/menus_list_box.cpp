@@ -45,15 +45,14 @@ void CMenuWidgets::DrawSelection(const CUIRect &Rect) const
 void CMenuWidgets::UiDoListboxStart(float *pScrollValue, CUIRect Rect, float RowHeight, const char *pTitle,
 	const char *pBottomText, int NumItems, int ItemsPerRow, int SelectedIndex)
 {
-	constexpr float TITLE_SIZE = ms_ListheaderHeight * ms_FontmodHeight;
 	const CUIRect Header = Rect.CutTop(ms_ListheaderHeight);
 	Fill(Header, White(0.25f), CORNER_T, 5.0f);
-	Label(Header, pTitle, TITLE_SIZE, ALIGN_CENTER);
+	WidgetLabel(Header, pTitle, Header.h * ms_FontmodHeight, ALIGN_CENTER);
 
 	CUIRect Footer = Rect.CutBottom(ms_ListheaderHeight);
 	Fill(Footer, White(0.25f), CORNER_B, 5.0f);
 	Footer.CutLeft(10.0f);
-	Label(Footer, pBottomText, TITLE_SIZE, ALIGN_CENTER);
+	WidgetLabel(Footer, pBottomText, Footer.h * ms_FontmodHeight, ALIGN_CENTER);
 
 	if(SelectedIndex < 0 || SelectedIndex >= NumItems)
 		SelectedIndex = -1;

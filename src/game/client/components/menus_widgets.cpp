@@ -8,7 +8,8 @@
 static constexpr float SMALLEST_FONT = 6.0f;
 static constexpr float FONT_STEP = 0.5f;
 static constexpr float BUTTON_ROUNDING = 5.0f;
-static constexpr float BUTTON_PADDING = 3.0f; // between a label and the sides
+static constexpr float LABEL_PADDING = 3.0f; // between a label and what follows it
+static constexpr float BOX_TEXT_DROP = 2.0f; // how much lower a check box's mark stands than its label
 
 // Where CUI::DoLabel has to be told to draw for one line to stand in the middle of the rectangle.
 static CUIRect CenterLine(CUIRect Rect, float Size)
@@ -74,17 +75,31 @@ void CMenuWidgets::FillPage(const CUIRect &Rect, int Corners) const
 	Fill(Rect, ms_ColorTabbarActive, Corners, 10.0f);
 }
 
-void CMenuWidgets::FitLabel(CUIRect Rect, const char *pText, float Size, int Align) const
+float CMenuWidgets::FittingSize(const char *pText, float Size, float Width) const
 {
 	// Glyphs come in whole pixels, so the width is not quite proportional to the size.
-	const float Width = TextRender()->Width(Size, pText);
-	if(Width > Rect.w)
-	{
-		Size = std::max(std::floor(Size * Rect.w / Width / FONT_STEP) * FONT_STEP, SMALLEST_FONT);
-		while(Size > SMALLEST_FONT && TextRender()->Width(Size, pText) > Rect.w)
-			Size -= FONT_STEP;
-	}
+	const float TextWidth = TextRender()->Width(Size, pText);
+	if(TextWidth <= Width)
+		return Size;
+	Size = std::max(std::floor(Size * Width / TextWidth / FONT_STEP) * FONT_STEP, SMALLEST_FONT);
+	while(Size > SMALLEST_FONT && TextRender()->Width(Size, pText) > Width)
+		Size -= FONT_STEP;
+	return Size;
+}
+
+void CMenuWidgets::FitLabel(CUIRect Rect, const char *pText, float Size, int Align) const
+{
+	Size = FittingSize(pText, Size, Rect.w);
 	UI()->DoLabel(CenterLine(Rect, Size), pText, Size, Align);
+}
+
+// A text made smaller to fit keeps the baseline that it would have had at its size, which is its neighbours' one.
+void CMenuWidgets::WidgetLabel(CUIRect Rect, const char *pText, float Size, int Align) const
+{
+	const float Fitting = FittingSize(pText, Size, Rect.w);
+	const auto Baseline = [](float AtSize) { return AtSize - CUI::TextRise(AtSize); };
+	Rect.y += Baseline(Size) - Baseline(Fitting);
+	UI()->DoLabel(Rect, pText, Fitting, Align);
 }
 
 void CMenuWidgets::Label(const CUIRect &Rect, const char *pText, float Size, int Align) const
@@ -96,7 +111,7 @@ void CMenuWidgets::LabelWithColon(const CUIRect &Rect, const char *pText, float 
 {
 	char aText[128];
 	str_format(aText, sizeof(aText), "%s:", pText);
-	Label({Rect.x, Rect.y, Rect.w - BUTTON_PADDING, Rect.h}, aText, Size);
+	Label({Rect.x, Rect.y, Rect.w - LABEL_PADDING, Rect.h}, aText, Size);
 }
 
 void CMenuWidgets::LeadingLabel(CUIRect *pRow, const char *pText, float Size, float MaxWidth) const
@@ -149,8 +164,8 @@ void CMenuWidgets::DrawBix(CBixRenderInfo Info, float Size, vec2 Pos) const
 void CMenuWidgets::ButtonFace(const void *pID, const char *pText, const CUIRect &Rect, float Margin)
 {
 	Fill(Rect, White(0.5f) * ButtonColorMul(pID), CORNER_ALL, BUTTON_ROUNDING);
-	const CUIRect Inner = Rect.Inset(BUTTON_PADDING, Margin);
-	FitLabel(Inner, pText, Inner.h * ms_FontmodHeight, ALIGN_CENTER);
+	const CUIRect Inner = Rect.Inset(0.0f, Margin);
+	WidgetLabel(Inner, pText, Inner.h * ms_FontmodHeight, ALIGN_CENTER);
 }
 
 int CMenuWidgets::DoButton_Menu(const void *pID, const char *pText, int Checked, const CUIRect &Rect)
@@ -167,8 +182,8 @@ void CMenuWidgets::DoButton_KeySelect(const void *pID, const char *pText, const 
 int CMenuWidgets::DoButton_Tab(const void *pID, const char *pText, const vec4 &Color, const CUIRect &Rect, int Corners)
 {
 	Fill(Rect, Color, Corners, 10.0f);
-	const CUIRect Inner = Rect.Inset(BUTTON_PADDING, 2.0f);
-	FitLabel(Inner, pText, Inner.h * ms_FontmodHeight, ALIGN_CENTER);
+	const CUIRect Inner = Rect.Inset(0.0f, 2.0f);
+	WidgetLabel(Inner, pText, Inner.h * ms_FontmodHeight, ALIGN_CENTER);
 	return UI()->DoButtonLogic(pID, pText, 0, Rect);
 }
 
@@ -183,7 +198,7 @@ int CMenuWidgets::DoButton_GridHeader(const void *pID, const char *pText, bool C
 		Fill(Rect, White(0.5f), CORNER_T, BUTTON_ROUNDING);
 	CUIRect Inner = Rect;
 	Inner.CutLeft(5.0f);
-	FitLabel(Inner, pText, Rect.h * ms_FontmodHeight, ALIGN_LEFT);
+	WidgetLabel(Inner, pText, Rect.h * ms_FontmodHeight, ALIGN_LEFT);
 	return UI()->DoButtonLogic(pID, pText, Checked, Rect);
 }
 
@@ -194,8 +209,10 @@ int CMenuWidgets::DoButton_CheckBox_Common(
 	const CUIRect Box = Rest.CutLeft(Rect.h / CUI::Scale()).Inset(2.0f);
 	Rest.CutLeft(5.0f);
 	Fill(Box, White(0.25f) * ButtonColorMul(pID), CORNER_ALL, 3.0f);
-	FitLabel(Box, pBoxText, Rect.h * ms_FontmodHeight * 0.6f, ALIGN_CENTER);
-	FitLabel(Rest, pText, Rect.h * ms_FontmodHeight * 0.8f, ALIGN_LEFT);
+	CUIRect BoxText = Box;
+	BoxText.y += BOX_TEXT_DROP * CUI::Scale();
+	WidgetLabel(BoxText, pBoxText, Rect.h * ms_FontmodHeight * 0.6f, ALIGN_CENTER);
+	WidgetLabel(Rest, pText, Rect.h * ms_FontmodHeight * 0.8f, ALIGN_LEFT);
 	return UI()->DoButtonLogic(pID, pText, 0, Rect);
 }
 
@@ -239,6 +256,6 @@ int CMenuWidgets::DoButton_Sprite(
 int CMenuWidgets::DoButton_DemoPlayer(const void *pID, const char *pText, bool Checked, const CUIRect &Rect)
 {
 	Fill(Rect, White(Checked ? 0.1f : 0.5f) * ButtonColorMul(pID), CORNER_ALL, BUTTON_ROUNDING);
-	Label(Rect.Inset(BUTTON_PADDING, 0.0f), pText, 14.0f, ALIGN_CENTER);
+	WidgetLabel(Rect, pText, 14.0f * CUI::Scale(), ALIGN_CENTER);
 	return UI()->DoButtonLogic(pID, pText, Checked, Rect);
 }

@@ -157,7 +157,11 @@ private:
 	};
 
 	std::span<const IInput::CEvent> InputEvents() const { return std::span(m_aInputEvents).first(m_NumInputEvents); }
+	// The largest size, up to Size, at which the text is no wider than Width.
+	float FittingSize(const char *pText, float Size, float Width) const;
 	void FitLabel(CUIRect Rect, const char *pText, float Size, int Align) const;
+	// What widgets label themselves with: at the top of the rectangle, at a size that is already scaled.
+	void WidgetLabel(CUIRect Rect, const char *pText, float Size, int Align) const;
 	void ButtonFace(const void *pID, const char *pText, const CUIRect &Rect, float Margin);
 	int DoButton_CheckBox_Common(const void *pID, const char *pText, const char *pBoxText, const CUIRect &Rect);
 	bool DragCaret(const CUIRect &Rect, const char *pText, bool Hidden, float FontSize);
