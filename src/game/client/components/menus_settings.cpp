@@ -169,7 +169,9 @@ void CMenus::RenderSettingsRace(CUIRect View)
 	Left.CutRight(5.0f);
 	Label(Left.CutTop(ROW_HEIGHT), Localize("Race specific settings"), FONT_SIZE);
 	DoOptions(s_aRaceOptions, &Left);
-	Left.CutTop(g_Config.m_ClShowRecords ? ROW_HEIGHT : 2 * ROW_HEIGHT);
+	// While records are off, a gap of two rows takes the place of the one option that they hide.
+	if(!g_Config.m_ClShowRecords)
+		Left.CutTop(2 * ROW_HEIGHT);
 
 	CUIRect Row = Left.CutTop(ROW_HEIGHT);
 	LabelWithColon(Row.CutLeft(80.0f), Localize("Api token"), FONT_SIZE);

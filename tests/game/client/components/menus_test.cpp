@@ -132,6 +132,30 @@ TEST_F(Menus, AHiddenFieldShowsAStarForEachByte)
 	EXPECT_TRUE(Shows("***")) << testing::PrintToString(TextRender().Shown());
 }
 
+// With records on, the token's row is the next after the option under them; with them off, a gap of two rows stands in
+// for that option.
+TEST_F(Menus, TheApiTokenFollowsTheRaceOptions)
+{
+	ASSERT_TRUE(Click("Settings") && Click("Race"));
+	const struct
+	{
+		int m_ShowRecords;
+		const char *m_pAbove;
+		float m_Rows; // from that option's row to the token's
+	} aCases[] = {{1, "Show best time on server", 1}, {0, "Show records", 3}};
+	for(const auto &Case : aCases)
+	{
+		SCOPED_TRACE(Case.m_pAbove);
+		Execute("cl_show_records " + std::to_string(Case.m_ShowRecords));
+		RunFrames(1);
+		const CDrawnText *pAbove = TextRender().Find(Case.m_pAbove);
+		const CDrawnText *pToken = TextRender().Find("Api token:");
+		ASSERT_TRUE(pAbove && pToken);
+		// A check box's label begins 1.28 above its row, the token's, which is centred on the row, 1.6 below.
+		EXPECT_NEAR(pToken->m_Bounds.m_Min.y - pAbove->m_Bounds.m_Min.y, Case.m_Rows * 20 + 3, 1.0f);
+	}
+}
+
 TEST(DownloadMeter, KeepsASpeedAboveNothingAndATimeLeftThatIsANumber)
 {
 	CFakeClock Clock;
