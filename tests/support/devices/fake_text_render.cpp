@@ -139,8 +139,8 @@ void CFakeTextRender::TextEx(CTextCursor *pCursor, const char *pText, int Length
 		m_pGraphics->TouchFrame();
 	}
 
-	CDrawnText Drawn = {
-		m_pGraphics->State(), {}, {}, {}, Grid->DrawingSize(pCursor->m_FontSize), m_TextColor, m_OutlineColor};
+	CDrawnText Drawn = {m_pGraphics->State(), {}, {}, {}, Grid->DrawingSize(pCursor->m_FontSize), m_TextColor,
+		m_OutlineColor, pCursor->m_LineWidth};
 	CRecordingSink Sink(Render && m_pGraphics->m_Record ? &Drawn : nullptr);
 	*pCursor = CTextLayout(*pCursor, *Grid, &Sink).Run(pText, Length);
 	if(Drawn.m_Placed.empty())

@@ -14,6 +14,7 @@ struct CDrawnText : CDrawState
 	float m_Size = 0;
 	vec4 m_Color;
 	vec4 m_OutlineColor;
+	float m_LineWidth = -1; // where it was to wrap; -1 for nowhere
 
 	// In fractions of the window.
 	CBox WindowBounds() const { return m_Screen.Fraction(m_Bounds); }

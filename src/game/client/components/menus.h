@@ -248,7 +248,7 @@ private:
 
 	// menus_server_info.cpp
 	void RenderServerInfo(CUIRect View);
-	CUIRect InfoBox(const CUIRect &Box, const char *pTitle);
+	CUIRect InfoBox(const CUIRect &Box, const char *pTitle, std::optional<float> LineWidth);
 	void RenderServerBox(const CServerInfo &Server, const CUIRect &Box);
 	void RenderGameBox(const CServerInfo &Server, const CUIRect &Box);
 

@@ -120,11 +120,24 @@ void CMenuWidgets::LeadingLabel(CUIRect *pRow, const char *pText, float Size, fl
 	Label(pRow->CutLeft(std::min(Width + 1.0f, MaxWidth)), pText, Size);
 }
 
-void CMenuWidgets::Paragraph(const CUIRect &Rect, const char *pText, float Size) const
+void CMenuWidgets::Paragraph(const CUIRect &Rect, const char *pText, float Size, std::optional<float> LineWidth) const
 {
-	const int Width = std::max(truncate_to_int(Rect.w), 1);
+	const float Wrap = LineWidth ? std::min(*LineWidth * CUI::Scale(), Rect.w) : Rect.w;
+	const int Width = std::max(truncate_to_int(Wrap), 1);
+	// Line feeds at the end begin lines that stay empty, and need no room.
+	int Length = str_length(pText);
+	while(Length > 0 && pText[Length - 1] == '\n')
+		Length--;
+	const auto NumLines = [&](float AtSize) {
+		CTextCursor Cursor;
+		TextRender()->SetCursor(&Cursor, 0.0f, 0.0f, AtSize, 0);
+		Cursor.m_LineWidth = Width;
+		TextRender()->TextEx(&Cursor, pText, Length);
+		return Cursor.m_LineCount;
+	};
+
 	Size *= CUI::Scale();
-	while(Size > SMALLEST_FONT && TextRender()->TextLineCount(nullptr, Size, pText, Width) * Size > Rect.h)
+	while(Size > SMALLEST_FONT && NumLines(Size) * Size > Rect.h)
 		Size -= 1.0f;
 
 	// A server can send more lines than fit at any size.

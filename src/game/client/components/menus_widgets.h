@@ -9,6 +9,8 @@
 #include "game/client/ui_scrollbar.h"
 #include "game/localization.h"
 
+#include <optional>
+
 // Only its address matters.
 struct CWidgetID
 {
@@ -66,7 +68,9 @@ protected:
 	// For the program's own texts, whose length depends on the language: made smaller until they fit.
 	void Label(const CUIRect &Rect, const char *pText, float Size, int Align = ALIGN_LEFT) const;
 	void LabelWithColon(const CUIRect &Rect, const char *pText, float Size) const;
-	void Paragraph(const CUIRect &Rect, const char *pText, float Size) const;
+	// Wraps at the rectangle's width, or at LineWidth where that is narrower. A text with more lines than the rectangle
+	// holds is made smaller, and at the smallest size cut.
+	void Paragraph(const CUIRect &Rect, const char *pText, float Size, std::optional<float> LineWidth = {}) const;
 	// For names from outside: cut where the rectangle ends. The first occurrence of pMarked, if any, stands out.
 	void CutLabel(const CUIRect &Rect, const char *pText, float Size, const char *pMarked = "") const;
 	// Takes the label's width, but at most MaxWidth, off the left of the row.

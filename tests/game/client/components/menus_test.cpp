@@ -156,6 +156,44 @@ TEST_F(Menus, TheApiTokenFollowsTheRaceOptions)
 	}
 }
 
+// The server's and the game's texts wrap at 250 however wide their boxes are, the message of the day at its box's
+// width, and none of them is made smaller while it fits.
+TEST_F(Menus, TheServerInfoPageWrapsEachBoxWhereItShould)
+{
+	Execute("cl_motd_time 0");
+	ASSERT_TRUE(JoinLayout());
+	Deliver(CNetMsg_Sv_Motd{"Be nice"});
+	Tap(KEY_ESCAPE);
+	ASSERT_TRUE(Click("Server info"));
+
+	const struct
+	{
+		const char *m_pTitle;
+		float m_TitleWidth;
+		const char *m_pText;
+		float m_TextSize;
+		float m_TextWidth;
+		int m_EmptyLines; // before the first that has something
+	} aBoxes[] = {
+		{"Server info", 250, "Address", 20, 250, 0},
+		{"Game info", 250, "Game type", 20, 250, 2},
+		// The window, less the margins of the screen, the page and the box.
+		{"MOTD", -1, "Be nice", 16, 800 - 2 * (10 + 10 + 10), 0},
+	};
+	for(const auto &Box : aBoxes)
+	{
+		SCOPED_TRACE(Box.m_pTitle);
+		const std::vector<CDrawnText> Titles = TextRender().FindAll(Box.m_pTitle);
+		const auto pTitle = std::ranges::find(Titles, 32.0f, &CDrawnText::m_Size); // not the tab
+		const CDrawnText *pText = TextRender().FindContaining(Box.m_pText);
+		ASSERT_TRUE(pTitle != Titles.end() && pText);
+		EXPECT_EQ(pTitle->m_LineWidth, Box.m_TitleWidth);
+		EXPECT_EQ(pText->m_Size, Box.m_TextSize);
+		EXPECT_EQ(pText->m_LineWidth, Box.m_TextWidth);
+		EXPECT_EQ(pText->m_Bounds.m_Min.y - pTitle->m_Bounds.m_Min.y, 37 + Box.m_EmptyLines * Box.m_TextSize);
+	}
+}
+
 TEST(DownloadMeter, KeepsASpeedAboveNothingAndATimeLeftThatIsANumber)
 {
 	CFakeClock Clock;
