@@ -1,6 +1,7 @@
 #include "game/client/components/menus.h"
 
 #include "game/client/components/download_meter.h"
+#include "support/engine/map_layout.h"
 #include "support/fake_clock.h"
 #include "support/game/game_test.h"
 #include "support/sandbox.h"
@@ -49,6 +50,19 @@ protected:
 		Tap(KEY_BACKSPACE, 6);
 		Type(NewName);
 		Tap(KEY_RETURN);
+	}
+};
+
+// Started by each test, with the arguments that it needs.
+class MenuPopups : public CGameTest
+{
+protected:
+	// The box of a popup, which keeps 150 units from the screen that the menus leave, 10 in from the window's edges as
+	// the interface scale makes that.
+	static std::pair<float, float> BoxTopAndBottom(int Scale)
+	{
+		const float Edge = 10.0f * static_cast<float>(Scale) / 100 + 150;
+		return {Edge, 600 - Edge};
 	}
 };
 } // namespace
@@ -191,6 +205,55 @@ TEST_F(Menus, TheServerInfoPageWrapsEachBoxWhereItShould)
 		EXPECT_EQ(pText->m_Size, Box.m_TextSize);
 		EXPECT_EQ(pText->m_LineWidth, Box.m_TextWidth);
 		EXPECT_EQ(pText->m_Bounds.m_Min.y - pTitle->m_Bounds.m_Min.y, 37 + Box.m_EmptyLines * Box.m_TextSize);
+	}
+}
+
+// The language and the connecting popups lay their controls out in the box that is drawn, at every interface scale.
+// Within a margin of 150 units as the scale makes it, the language list would leave the box below a scale of 1 and
+// have no room for a row at 1.5, and the download's rows would run over its button and out of the box.
+TEST_F(MenuPopups, TheLanguageListStaysInItsBoxAtEveryScale)
+{
+	ASSERT_TRUE(Start({"cl_show_welcome 1"}));
+	for(const int Scale : {50, 100, 150})
+	{
+		SCOPED_TRACE(Scale);
+		Execute("ui_scale " + std::to_string(Scale));
+		RunFrames(1);
+		const auto [Top, Bottom] = BoxTopAndBottom(Scale);
+		const CDrawnText *pHeader = TextRender().Find("Language");
+		const CDrawnText *pLanguage = TextRender().Find("English");
+		const CDrawnText *pButton = TextRender().Find("Ok");
+		ASSERT_TRUE(pHeader && pLanguage && pButton);
+		EXPECT_GE(pHeader->m_Bounds.m_Min.y, Top);
+		EXPECT_TRUE(pLanguage->IsVisible());
+		EXPECT_LE(pButton->m_Bounds.m_Max.y, Bottom);
+	}
+}
+
+TEST_F(MenuPopups, TheDownloadStaysInItsBoxAtEveryScale)
+{
+	ASSERT_TRUE(Start());
+	// A chunk comes each frame, and the client has nothing of what is outside "maps".
+	ASSERT_TRUE(WriteMapLayout(Storage(), "far.map", ROOM, 300000));
+	ASSERT_TRUE(Server().Start("far.map"));
+	AddPeer(&Server());
+	Execute("connect " + Server().AddressText());
+	ASSERT_TRUE(RunUntil([this] { return Client()->MapDownloadTotalsize() > 0; }));
+
+	for(const int Scale : {50, 100, 150})
+	{
+		SCOPED_TRACE(Scale);
+		Execute("ui_scale " + std::to_string(Scale));
+		RunFrames(1);
+		ASSERT_LT(Client()->MapDownloadAmount(), Client()->MapDownloadTotalsize());
+		const auto [Top, Bottom] = BoxTopAndBottom(Scale);
+		const CDrawnText *pAmount = TextRender().FindContaining(" KiB/s");
+		const CDrawnText *pTimeLeft = TextRender().FindContaining(" left");
+		const CDrawnText *pButton = TextRender().Find("Abort");
+		ASSERT_TRUE(pAmount && pTimeLeft && pButton);
+		EXPECT_GE(pAmount->m_Bounds.m_Min.y, Top);
+		EXPECT_LE(pTimeLeft->m_Bounds.m_Max.y, pButton->m_Bounds.m_Min.y) << "the rows stand above the button";
+		EXPECT_LE(pButton->m_Bounds.m_Max.y, Bottom);
 	}
 }
 
