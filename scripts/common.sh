@@ -40,6 +40,12 @@ build() {
 	cmake --build "$ROOT/build/$preset" --target "${@:-all}"
 }
 
+# Runs clang-tidy over the program and the asset tools, or over the files whose paths match the given patterns. Needs
+# the release preset configured.
+tidy() {
+	run-clang-tidy -p "$ROOT/build/release" -quiet "${@:-$ROOT/(src|tools)/}"
+}
+
 # Prints the project's C++ files, separated by zero bytes.
 cpp_files() {
 	find "$ROOT" -path "$ROOT/build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
