@@ -57,10 +57,15 @@ protected:
 class MenuPopups : public CGameTest
 {
 protected:
-	// The box of a popup, which keeps 150 units from the screen that the menus leave, 10 in from the window's edges as
-	// the interface scale makes that.
-	static std::pair<float, float> BoxTopAndBottom(int Scale)
+	// The least, the usual and the greatest of ui_scale.
+	static constexpr int SCALES[] = {50, 100, 150};
+
+	// Draws a frame at this interface scale, and returns the top and the bottom of a popup's box. The box keeps 150
+	// units from the screen that the menus leave, 10 in from the window's edges as the scale makes that.
+	std::pair<float, float> DrawAtScale(int Scale)
 	{
+		Execute("ui_scale " + std::to_string(Scale));
+		RunFrames(1);
 		const float Edge = 10.0f * static_cast<float>(Scale) / 100 + 150;
 		return {Edge, 600 - Edge};
 	}
@@ -214,12 +219,10 @@ TEST_F(Menus, TheServerInfoPageWrapsEachBoxWhereItShould)
 TEST_F(MenuPopups, TheLanguageListStaysInItsBoxAtEveryScale)
 {
 	ASSERT_TRUE(Start({"cl_show_welcome 1"}));
-	for(const int Scale : {50, 100, 150})
+	for(const int Scale : SCALES)
 	{
 		SCOPED_TRACE(Scale);
-		Execute("ui_scale " + std::to_string(Scale));
-		RunFrames(1);
-		const auto [Top, Bottom] = BoxTopAndBottom(Scale);
+		const auto [Top, Bottom] = DrawAtScale(Scale);
 		const CDrawnText *pHeader = TextRender().Find("Language");
 		const CDrawnText *pLanguage = TextRender().Find("English");
 		const CDrawnText *pButton = TextRender().Find("Ok");
@@ -240,13 +243,11 @@ TEST_F(MenuPopups, TheDownloadStaysInItsBoxAtEveryScale)
 	Execute("connect " + Server().AddressText());
 	ASSERT_TRUE(RunUntil([this] { return Client()->MapDownloadTotalsize() > 0; }));
 
-	for(const int Scale : {50, 100, 150})
+	for(const int Scale : SCALES)
 	{
 		SCOPED_TRACE(Scale);
-		Execute("ui_scale " + std::to_string(Scale));
-		RunFrames(1);
+		const auto [Top, Bottom] = DrawAtScale(Scale);
 		ASSERT_LT(Client()->MapDownloadAmount(), Client()->MapDownloadTotalsize());
-		const auto [Top, Bottom] = BoxTopAndBottom(Scale);
 		const CDrawnText *pAmount = TextRender().FindContaining(" KiB/s");
 		const CDrawnText *pTimeLeft = TextRender().FindContaining(" left");
 		const CDrawnText *pButton = TextRender().Find("Abort");
