@@ -325,39 +325,51 @@ TEST_F(Sound, CanPlayAndShutDownWhileAnotherThreadLoads)
 	// At master volume 64 they come out as 255 and 510 a voice, so that 64 voices don't clip. The conversion to the
 	// mixing rate makes them twice as long.
 	constexpr int FRAMES = 400, PLAYED_FRAMES = 2 * FRAMES;
+	constexpr int IN_TURN = 100;
 	WriteFile("soft.wv", EncodeWavPack(CValues(FRAMES, 404), 1, 24000));
 	WriteFile("loud.wv", EncodeWavPack(CValues(FRAMES, 808), 1, 24000));
 	g_Config.m_SndVolume = 64;
 	ASSERT_EQ(m_pSound->Init(), 0);
 
-	// The two take the slots in turn, so an odd id holds the loud one.
+	// The two take the slots in turn, so an odd id holds the loud one. Each of the first IN_TURN loads waits until the
+	// sound before it has been played, however the two threads are scheduled, and that sound goes on being played while
+	// the next one loads. Then the loader runs free, and is still at work when the sound shuts down. An id that could
+	// not be played is not waited for, so that a wrong one fails the test instead of hanging it.
 	std::vector<int> LoadedIDs;
 	std::atomic<int> LastLoaded = -1;
+	std::atomic<int> LastPlayed = -1;
 	std::atomic<int> NumLoaded = 0;
 	std::jthread Loader([&](const std::stop_token &Stop) {
 		for(; !Stop.stop_requested(); NumLoaded++)
 		{
+			const int Last = LastLoaded;
+			const bool InTurn = NumLoaded < IN_TURN && 0 <= Last && Last < IN_TURN;
+			for(int Played = LastPlayed; InTurn && Played != Last; Played = LastPlayed)
+				LastPlayed.wait(Played);
 			LoadedIDs.push_back(m_pSound->LoadWV(NumLoaded % 2 ? "loud.wv" : "soft.wv"));
 			LastLoaded = LoadedIDs.back();
 		}
 	});
 	int64_t Expected = 0;
-	for(int i = 0; NumLoaded < 100; i++)
+	for(int i = 0; NumLoaded < IN_TURN; i++)
 	{
 		g_Config.m_Debug = i % 2;
 		m_pSound->Update();
 		m_pSound->SetListenerPos(i, 0);
 		const int SampleID = LastLoaded;
-		if(m_pSound->PlayAt(0, SampleID, 0, 0, 0) != -1)
-			Expected += (SampleID % 2 ? 510 : 255) * PLAYED_FRAMES * 2; // both sides
+		if(m_pSound->PlayAt(0, SampleID, 0, 0, 0) == -1)
+			continue;
+		Expected += (SampleID % 2 ? 510 : 255) * PLAYED_FRAMES * 2; // both sides
+		LastPlayed = SampleID;
+		LastPlayed.notify_one();
 	}
 	PlayOut();
 	EXPECT_EQ(m_pSound->Shutdown(), 0);
 	Loader.request_stop();
 	Loader.join();
 
-	ASSERT_GE(LoadedIDs.size(), 100u);
-	EXPECT_TRUE(std::ranges::equal(std::span(LoadedIDs).first(100), std::views::iota(0, 100)));
+	ASSERT_GE(LoadedIDs.size(), size_t(IN_TURN));
+	EXPECT_TRUE(std::ranges::equal(std::span(LoadedIDs).first(IN_TURN), std::views::iota(0, IN_TURN)));
 	EXPECT_GT(Expected, 0);
 	const CValues Heard = Played();
 	EXPECT_EQ(std::accumulate(Heard.begin(), Heard.end(), int64_t(0)), Expected);
