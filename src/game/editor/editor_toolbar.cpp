@@ -134,7 +134,8 @@ static void DoAnimationSpeedButtons(CEditor *pEditor, CUIRect *pRow)
 		pEditor->m_AnimateSpeed -= ANIMATION_SPEED_STEP;
 }
 
-// While the dialog is open the wheel belongs to its list, and over a list of images that scrolls to that list.
+// While the dialog is open the wheel belongs to its list, and over the choice of an image whose list scrolls, list and
+// preview alike, to that list.
 static void ZoomWithWheel(CEditor *pEditor)
 {
 	if(pEditor->m_Dialog == CEditor::DIALOG_NONE && !PopupSelectImageTakesWheel(pEditor))

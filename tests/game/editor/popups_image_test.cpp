@@ -114,4 +114,12 @@ TEST_F(CImagePopupTest, TheWheelScrollsTheListToEveryImage)
 	ClickOn("picture22");
 	EXPECT_EQ(pTiles->m_Image, 24);
 	EXPECT_EQ(CEditor::NumPopups(), 2);
+
+	// The preview beside the list is part of the choice, and it scrolls the list too.
+	MoveTo(WhereIs("picture22") + vec2(200.0f, 0.0f));
+	Input().TurnWheel(1);
+	PlayInput();
+	EXPECT_EQ(Editor().m_ZoomLevel, ZoomLevel);
+	EXPECT_TRUE(Shows("picture0"));
+	EXPECT_FALSE(Shows("missing"));
 }
