@@ -41,9 +41,21 @@ build() {
 }
 
 # Runs clang-tidy over the program and the asset tools, or over the files whose paths match the given patterns. Needs
-# the release preset configured.
+# the release preset configured. Prints what clang-tidy finds and a line with the outcome, and fails if it found
+# anything. Left out are the command run for each file and clang-tidy's count of the warnings that it leaves out, all
+# of them in headers outside the project; a colour reset in front of the count is kept.
 tidy() {
-	run-clang-tidy -p "$ROOT/build/release" -quiet "${@:-$ROOT/(src|tools)/}"
+	local - status=0
+	set -o pipefail
+	run-clang-tidy -p "$ROOT/build/release" -quiet "${@:-$ROOT/(src|tools)/}" 2>&1 |
+		sed -E -e '/^clang-tidy(-[0-9]+)? .* -quiet /d' \
+			-e $'s/^((\e\\[[0-9;]*m)*)[0-9]+ warnings? generated\\.$/\\1/' -e '/^$/d' || status=$?
+	if ((status == 0)); then
+		echo "clang-tidy found nothing."
+	else
+		echo "clang-tidy failed with status $status." >&2
+	fi
+	return "$status"
 }
 
 # Prints the project's C++ files, separated by zero bytes.
