@@ -46,10 +46,11 @@ build() {
 # of them in headers outside the project; a colour reset in front of the count is kept.
 tidy() {
 	local - status=0
+	local command_run='^clang-tidy(-[0-9]+)? .* -quiet '
+	local colours=$'((\e\\[[0-9;]*m)*)' count='[0-9]+ warnings? generated\.$'
 	set -o pipefail
 	run-clang-tidy -p "$ROOT/build/release" -quiet "${@:-$ROOT/(src|tools)/}" 2>&1 |
-		sed -E -e '/^clang-tidy(-[0-9]+)? .* -quiet /d' \
-			-e $'s/^((\e\\[[0-9;]*m)*)[0-9]+ warnings? generated\\.$/\\1/' -e '/^$/d' || status=$?
+		sed -E -e "/$command_run/d" -e "s/^$colours$count/\\1/" -e '/^$/d' || status=$?
 	if ((status == 0)); then
 		echo "clang-tidy found nothing."
 	else

@@ -115,8 +115,10 @@ TEST_F(CImagePopupTest, TheWheelScrollsTheListToEveryImage)
 	EXPECT_EQ(pTiles->m_Image, 24);
 	EXPECT_EQ(CEditor::NumPopups(), 2);
 
-	// The preview beside the list is part of the choice, and it scrolls the list too.
-	MoveTo(WhereIs("picture22") + vec2(200.0f, 0.0f));
+	// The preview beside the list is part of the choice, and it scrolls the list too. The list is 80 units wide and
+	// the popup 400.
+	constexpr float INTO_THE_PREVIEW = 200.0f;
+	MoveTo(WhereIs("picture22") + vec2(INTO_THE_PREVIEW, 0.0f));
 	Input().TurnWheel(1);
 	PlayInput();
 	EXPECT_EQ(Editor().m_ZoomLevel, ZoomLevel);
